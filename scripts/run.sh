@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine where needed, builds the program and opens its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-debian.sh
+cmake --preset release
+cmake --build --preset release --target Project1
+exec ./build/release/app/Project1

@@ -1,0 +1,417 @@
+// Tests of the colour-code core without any window: picks, evaluation and their box texts.
+
+#include "colourcode/evaluation.h"
+#include "colourcode/selection.h"
+#include "oracle.h"
+
+#include <QtTest>
+
+#include <array>
+#include <clocale>
+#include <locale>
+#include <optional>
+#include <string>
+#include <vector>
+
+using colourcode::Band;
+using colourcode::Box;
+
+namespace {
+
+// Written out here rather than taken from the program, so that a wrong caption shows.
+const std::array<std::string, 12> captionOfRow = {
+    "Ezüst", "Arany", "Fekete", "Barna", "Vörös", "Narancs",
+    "Sárga", "Zöld", "Kék", "Ibolya", "Szürke", "Fehér",
+};
+
+enum Row { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
+constexpr int none = -1;
+
+// The row picked in each of bands 1 to 5, or none.
+using Picks = std::array<int, 5>;
+
+// Stands in for the window's boxes and remembers the order of the writes.
+struct RecordingBoxes final : colourcode::BoxWriter {
+    std::array<std::string, colourcode::boxCount> texts;
+    std::vector<Box> writes;
+
+    void setBoxText(Box box, std::string_view text) override
+    {
+        texts.at(static_cast<std::size_t>(box) - 1) = std::string(text);
+        writes.push_back(box);
+    }
+    const std::string &text(Box box) const { return texts.at(static_cast<std::size_t>(box) - 1); }
+};
+
+bool sameState(const colourcode::SelectionState &a, const colourcode::SelectionState &b)
+{
+    return a.MultiplierIndex == b.MultiplierIndex && a.Digit1 == b.Digit1 && a.Digit2 == b.Digit2
+        && a.Digit3 == b.Digit3 && a.DigitText1 == b.DigitText1 && a.DigitText2 == b.DigitText2
+        && a.DigitText3 == b.DigitText3 && a.DigitString == b.DigitString
+        && a.DigitNumber == b.DigitNumber && a.Resistance == b.Resistance
+        && a.ResistanceText == b.ResistanceText && a.ParseErrorPos == b.ParseErrorPos
+        && a.ToleranceIndex == b.ToleranceIndex;
+}
+
+// One evaluation's worth of state, boxes and prefix counter.
+struct Reader {
+    colourcode::SelectionState state;
+    RecordingBoxes boxes;
+    std::int32_t unitIndex = 0;
+
+    void pickRows(const Picks &rows)
+    {
+        for (int band = 1; band <= 5; ++band)
+            if (rows[band - 1] != none)
+                QVERIFY(colourcode::pick(state, boxes, static_cast<Band>(band), rows[band - 1]));
+    }
+    void evaluate() { colourcode::evaluate(state, unitIndex, boxes); }
+};
+
+std::optional<int> digitOrNone(int value)
+{
+    return value < 0 ? std::nullopt : std::optional<int>(value);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Band)
+
+class TestColourCode : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithNothingPicked();
+
+    void pickRecordsOfferedColours_data();
+    void pickRecordsOfferedColours();
+    void pickRefusesWhatTheBandDoesNotOffer();
+    void blackDiffersFromUnpicked();
+    void laterPickOverwritesEarlier();
+
+    void workedResults_data();
+    void workedResults();
+    void everyReachableSelectionMatchesExactArithmetic();
+    void boxesAreWrittenToleranceUnitValue();
+    void toleranceBoxKeepsEarlierTextWithoutTolerancePick();
+    void evaluatingTwiceGivesSameTexts();
+    void parseRecordsIntermediateState_data();
+    void parseRecordsIntermediateState();
+    void formatKeepsLongValuesWhole();
+    void decimalPointIgnoresCommaLocale();
+};
+
+void TestColourCode::startsWithNothingPicked()
+{
+    const colourcode::SelectionState state;
+    QCOMPARE(state.MultiplierIndex, 0);
+    QCOMPARE(state.ToleranceIndex, 0);
+    QCOMPARE(state.Digit1 + state.Digit2 + state.Digit3, 0);
+    QVERIFY(state.DigitText1.empty() && state.DigitText2.empty() && state.DigitText3.empty());
+    QVERIFY(state.DigitString.empty() && state.ResistanceText.empty());
+}
+
+void TestColourCode::pickRecordsOfferedColours_data()
+{
+    QTest::addColumn<Band>("band");
+    QTest::addColumn<int>("row");
+
+    for (int band = 1; band <= 5; ++band)
+        for (int row = 0; row < 12; ++row)
+            QTest::addRow("band %d %s", band, captionOfRow[row].c_str()) << static_cast<Band>(band) << row;
+}
+
+// Each cell of the grid: an offered colour writes its caption into its own band box and its
+// code into the state; anything else is refused and changes nothing.
+void TestColourCode::pickRecordsOfferedColours()
+{
+    QFETCH(Band, band);
+    QFETCH(int, row);
+
+    // Which colours each band offers, and their codes, as the colour code defines them.
+    const int digit = row >= Black ? row - Black : none;
+    const int tolerance = row == Brown ? 1 : row == Red ? 2 : row == Green ? 3 : row == Blue ? 4
+                        : row == Violet ? 5 : none;
+    bool offered = false;
+    switch (band) {
+    case Band::FirstDigit: offered = row >= Brown; break;
+    case Band::SecondDigit:
+    case Band::ThirdDigit: offered = row >= Black; break;
+    case Band::Multiplier: offered = true; break;
+    case Band::Tolerance: offered = tolerance != none; break;
+    }
+
+    Reader reader;
+    const colourcode::SelectionState before = reader.state;
+    QCOMPARE(colourcode::pick(reader.state, reader.boxes, band, row), offered);
+
+    if (!offered) {
+        QVERIFY(sameState(reader.state, before));
+        QVERIFY(reader.boxes.writes.empty());
+        return;
+    }
+
+    QCOMPARE(reader.boxes.writes, std::vector<Box>{static_cast<Box>(band)});
+    QCOMPARE(reader.boxes.text(static_cast<Box>(band)), captionOfRow[row]);
+
+    colourcode::SelectionState expected = before;
+    switch (band) {
+    case Band::FirstDigit: expected.Digit1 = digit; expected.DigitText1 = std::to_string(digit); break;
+    case Band::SecondDigit: expected.Digit2 = digit; expected.DigitText2 = std::to_string(digit); break;
+    case Band::ThirdDigit: expected.Digit3 = digit; expected.DigitText3 = std::to_string(digit); break;
+    case Band::Multiplier: expected.MultiplierIndex = row + 1; break;
+    case Band::Tolerance: expected.ToleranceIndex = tolerance; break;
+    }
+    QVERIFY(sameState(reader.state, expected));
+}
+
+void TestColourCode::pickRefusesWhatTheBandDoesNotOffer()
+{
+    Reader reader;
+    reader.pickRows({Yellow, Violet, Black, Brown, Brown});
+    const colourcode::SelectionState before = reader.state;
+    const auto boxesBefore = reader.boxes.texts;
+    reader.boxes.writes.clear();
+
+    struct Case { int band; int row; };
+    for (const Case c : {Case{1, Black}, Case{1, Gold}, Case{5, Orange}, Case{5, White},
+                         Case{4, -1}, Case{4, 12}, Case{2, 1000}, Case{0, Brown}, Case{6, Brown}}) {
+        QVERIFY2(!colourcode::pick(reader.state, reader.boxes, static_cast<Band>(c.band), c.row),
+                 qPrintable(QStringLiteral("band %1 row %2").arg(c.band).arg(c.row)));
+    }
+    QVERIFY(sameState(reader.state, before));
+    QVERIFY(reader.boxes.writes.empty());
+    QCOMPARE(reader.boxes.texts, boxesBefore);
+}
+
+void TestColourCode::blackDiffersFromUnpicked()
+{
+    Reader reader;
+    reader.pickRows({none, Black, none, none, none});
+    QCOMPARE(reader.state.Digit2, 0);
+    QCOMPARE(reader.state.DigitText2, std::string("0"));
+    QCOMPARE(reader.boxes.text(Box::Band2), std::string("Fekete"));
+    QVERIFY(reader.state.DigitText3.empty());
+
+    // Black in band 3 counts as a digit: 4, 7, black is 470, not 47.
+    Reader withBlack;
+    withBlack.pickRows({Yellow, Violet, Black, Black, none});
+    withBlack.evaluate();
+    Reader withoutThird;
+    withoutThird.pickRows({Yellow, Violet, none, Black, none});
+    withoutThird.evaluate();
+    QCOMPARE(withBlack.boxes.text(Box::Value), std::string("470.000"));
+    QCOMPARE(withoutThird.boxes.text(Box::Value), std::string(" 47.000"));
+}
+
+void TestColourCode::laterPickOverwritesEarlier()
+{
+    Reader reader;
+    reader.pickRows({none, none, none, Silver, none});
+    reader.pickRows({none, none, none, White, none});
+    QCOMPARE(reader.state.MultiplierIndex, 12);
+    QCOMPARE(reader.boxes.text(Box::Band4), std::string("Fehér"));
+
+    reader.pickRows({Red, none, none, none, Brown});
+    reader.pickRows({Grey, none, none, none, Violet});
+    QCOMPARE(reader.state.Digit1, 8);
+    QCOMPARE(reader.state.DigitText1, std::string("8"));
+    QCOMPARE(reader.state.ToleranceIndex, 5);
+    QCOMPARE(reader.boxes.text(Box::Band5), std::string("Ibolya"));
+}
+
+void TestColourCode::workedResults_data()
+{
+    QTest::addColumn<Picks>("rows");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("tolerance"); // a null string: the box keeps its earlier text
+
+    const QString unchanged;
+    QTest::newRow("47 x 10^2, 1 %") << Picks{Yellow, Violet, Black, Brown, Brown}
+                                    << "  4.700" << "kOhm" << " 1    %";
+    QTest::newRow("100 ohm, 2 %") << Picks{Brown, Black, Black, Black, Red}
+                                  << "100.000" << "Ohm" << " 2    %";
+    QTest::newRow("exactly 1 kOhm stays in Ohm") << Picks{Brown, Black, Black, Brown, none}
+                                                 << "1000.000" << "Ohm" << unchanged;
+    QTest::newRow("exactly 1 MOhm stays in kOhm") << Picks{Brown, Black, Black, Yellow, none}
+                                                  << "1000.000" << "kOhm" << unchanged;
+    QTest::newRow("largest value") << Picks{White, White, White, White, Violet}
+                                   << "999.000" << "GOhm" << " 0,1  %";
+    QTest::newRow("99.9 GOhm") << Picks{White, White, White, Grey, none}
+                               << " 99.900" << "GOhm" << unchanged;
+    QTest::newRow("silver multiplier") << Picks{Brown, Black, Black, Silver, none}
+                                       << "  1.000" << "Ohm" << unchanged;
+    QTest::newRow("9.99 ohm") << Picks{White, White, White, Silver, none}
+                              << "  9.990" << "Ohm" << unchanged;
+    QTest::newRow("nothing picked") << Picks{none, none, none, none, none}
+                                    << "  0.000" << "Ohm" << unchanged;
+    QTest::newRow("no multiplier") << Picks{Brown, Black, Black, none, none}
+                                   << "  0.100" << "Ohm" << unchanged;
+    QTest::newRow("digits close up") << Picks{none, Red, Red, Gold, none}
+                                     << "  2.200" << "Ohm" << unchanged;
+    QTest::newRow("0.5 %") << Picks{Brown, Black, Black, Black, Green}
+                           << "100.000" << "Ohm" << " 0,5  %";
+    QTest::newRow("0.25 %") << Picks{Brown, Black, Black, Black, Blue}
+                            << "100.000" << "Ohm" << " 0,25 %";
+}
+
+void TestColourCode::workedResults()
+{
+    QFETCH(Picks, rows);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, tolerance);
+
+    Reader reader;
+    const std::string earlier = "earlier text";
+    reader.boxes.texts.at(6) = earlier;
+    reader.pickRows(rows);
+    reader.evaluate();
+
+    QCOMPARE(QString::fromStdString(reader.boxes.text(Box::Value)), value);
+    QCOMPARE(QString::fromStdString(reader.boxes.text(Box::Unit)), unit);
+    QCOMPARE(reader.boxes.text(Box::Tolerance), tolerance.isNull() ? earlier : tolerance.toStdString());
+}
+
+// Every selection of digits and multiplier the grid can make, 10 x 11 x 11 x 13 of them.
+void TestColourCode::everyReachableSelectionMatchesExactArithmetic()
+{
+    int checked = 0;
+    for (int d1 = none; d1 <= 9; ++d1) {
+        if (d1 == 0)
+            continue; // the first band offers no black
+        for (int d2 = none; d2 <= 9; ++d2)
+            for (int d3 = none; d3 <= 9; ++d3)
+                for (int code = 0; code <= 12; ++code) {
+                    Reader reader;
+                    // Digit d sits at row d + 2, multiplier code c at row c - 1.
+                    reader.pickRows({d1 == none ? none : d1 + Black, d2 == none ? none : d2 + Black,
+                                     d3 == none ? none : d3 + Black, code == 0 ? none : code - 1, none});
+                    reader.evaluate();
+                    const auto expected = oracle::expectedReading(digitOrNone(d1), digitOrNone(d2),
+                                                                  digitOrNone(d3), code);
+                    const auto where = QStringLiteral("digits %1 %2 %3, multiplier code %4")
+                                           .arg(d1).arg(d2).arg(d3).arg(code);
+                    QVERIFY2(reader.boxes.text(Box::Value) == expected.value,
+                             qPrintable(where + ": value " + QString::fromStdString(reader.boxes.text(Box::Value))
+                                        + " expected " + QString::fromStdString(expected.value)));
+                    QVERIFY2(reader.boxes.text(Box::Unit) == expected.unit,
+                             qPrintable(where + ": unit " + QString::fromStdString(reader.boxes.text(Box::Unit))
+                                        + " expected " + QString::fromStdString(expected.unit)));
+                    QVERIFY2(reader.unitIndex >= 1 && reader.unitIndex <= 4, qPrintable(where));
+                    ++checked;
+                }
+    }
+    QCOMPARE(checked, 15730);
+}
+
+void TestColourCode::boxesAreWrittenToleranceUnitValue()
+{
+    Reader withTolerance;
+    withTolerance.pickRows({Brown, Black, Black, Black, Brown});
+    withTolerance.boxes.writes.clear();
+    withTolerance.evaluate();
+    QCOMPARE(withTolerance.boxes.writes, (std::vector<Box>{Box::Tolerance, Box::Unit, Box::Value}));
+
+    Reader withoutTolerance;
+    withoutTolerance.pickRows({Brown, Black, Black, Black, none});
+    withoutTolerance.boxes.writes.clear();
+    withoutTolerance.evaluate();
+    QCOMPARE(withoutTolerance.boxes.writes, (std::vector<Box>{Box::Unit, Box::Value}));
+}
+
+void TestColourCode::toleranceBoxKeepsEarlierTextWithoutTolerancePick()
+{
+    Reader reader;
+    reader.pickRows({Brown, Black, Black, Black, Green});
+    reader.evaluate();
+    QCOMPARE(reader.boxes.text(Box::Tolerance), std::string(" 0,5  %"));
+
+    // The tolerance pick stays in force: a second evaluation with other digits keeps it.
+    reader.pickRows({Red, none, none, none, none});
+    reader.evaluate();
+    QCOMPARE(reader.boxes.text(Box::Tolerance), std::string(" 0,5  %"));
+    QCOMPARE(reader.boxes.text(Box::Value), std::string("200.000"));
+}
+
+void TestColourCode::evaluatingTwiceGivesSameTexts()
+{
+    Reader reader;
+    reader.pickRows({Orange, White, Blue, Blue, Blue});
+    reader.evaluate();
+    const auto first = reader.boxes.texts;
+    const auto firstUnit = reader.unitIndex;
+    reader.evaluate();
+    QCOMPARE(reader.boxes.texts, first);
+    QCOMPARE(reader.unitIndex, firstUnit);
+    QCOMPARE(first.at(5), std::string("396.000"));
+    QCOMPARE(first.at(7), std::string("MOhm"));
+}
+
+void TestColourCode::parseRecordsIntermediateState_data()
+{
+    QTest::addColumn<Picks>("rows");
+    QTest::addColumn<QString>("digitString");
+    QTest::addColumn<int>("digitNumber");
+    QTest::addColumn<int>("parseErrorPos");
+    QTest::addColumn<double>("resistance");
+    QTest::addColumn<int>("unitIndex");
+
+    QTest::newRow("empty text") << Picks{none, none, none, Red, none} << "" << 0 << 1 << 0.0 << 1;
+    QTest::newRow("leading zero") << Picks{none, Black, Violet, Black, none} << "07" << 7 << 0 << 7.0 << 1;
+    QTest::newRow("three digits") << Picks{Yellow, Violet, Black, Brown, none} << "470" << 470 << 0 << 4.7 << 2;
+}
+
+void TestColourCode::parseRecordsIntermediateState()
+{
+    QFETCH(Picks, rows);
+    QFETCH(QString, digitString);
+    QFETCH(int, digitNumber);
+    QFETCH(int, parseErrorPos);
+    QFETCH(double, resistance);
+    QFETCH(int, unitIndex);
+
+    Reader reader;
+    reader.pickRows(rows);
+    reader.evaluate();
+    QCOMPARE(QString::fromStdString(reader.state.DigitString), digitString);
+    QCOMPARE(reader.state.DigitNumber, digitNumber);
+    QCOMPARE(reader.state.ParseErrorPos, parseErrorPos);
+    QCOMPARE(reader.state.Resistance, resistance);
+    QCOMPARE(reader.unitIndex, unitIndex);
+    QCOMPARE(reader.state.ResistanceText, reader.boxes.text(Box::Value));
+}
+
+void TestColourCode::formatKeepsLongValuesWhole()
+{
+    QCOMPARE(colourcode::formatResistance(1000.0), std::string("1000.000"));
+    QCOMPARE(colourcode::formatResistance(0.001), std::string("  0.001"));
+    QCOMPARE(colourcode::formatResistance(1e300).size(), std::size_t(301 + 4));
+}
+
+void TestColourCode::decimalPointIgnoresCommaLocale()
+{
+    const char *commaLocale = nullptr;
+    for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8"})
+        if (std::setlocale(LC_ALL, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale)
+        QSKIP("neither hu_HU.UTF-8 nor de_DE.UTF-8 is installed (the README's set-up makes them)");
+
+    std::locale::global(std::locale(commaLocale));
+    QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));
+
+    Reader reader;
+    reader.pickRows({Yellow, Violet, Black, Brown, Brown});
+    reader.evaluate();
+
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(reader.boxes.text(Box::Value), std::string("  4.700"));
+}
+
+QTEST_GUILESS_MAIN(TestColourCode)
+#include "tst_colourcode.moc"
