@@ -1,0 +1,112 @@
+#pragma once
+
+// The window's form description as data: every control's name, place, caption, look and
+// tab order. TForm1 builds the window from these tables in one loop each.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace form {
+
+// Colours as 0xRRGGBB.
+inline constexpr std::uint32_t black = 0x000000;
+inline constexpr std::uint32_t purple = 0x800080;
+inline constexpr std::uint32_t blue = 0x0000FF;
+inline constexpr std::uint32_t yellow = 0xFFFF00;
+inline constexpr std::uint32_t lime = 0x00FF00;
+inline constexpr std::uint32_t red = 0xFF0000;
+inline constexpr std::uint32_t brown = 0x804040;
+
+// A font (always the window's face, bold) with its text colour and, for boxes and
+// captions, their own background.
+struct Look {
+    int pixelSize;
+    bool underline;
+    std::uint32_t text;
+    std::optional<std::uint32_t> background;
+};
+
+inline constexpr std::string_view fontFamily = "MS Sans Serif";
+inline constexpr Look windowLook{13, false, black, purple};
+inline constexpr Look bandLook{11, true, yellow, blue};
+inline constexpr Look captionLook{19, false, yellow, blue};
+inline constexpr Look boxLook{13, false, yellow, blue};
+inline constexpr Look creditLook{16, false, red, lime};
+inline constexpr Look brownTextLook{13, false, brown, std::nullopt};
+inline constexpr Look redTextLook{13, false, red, std::nullopt};
+
+inline constexpr std::string_view title = "Rétegellenállások megjelölése ötsávos szinjellel.";
+inline constexpr int normalLeft = 142;
+inline constexpr int normalTop = 118;
+inline constexpr int normalWidth = 505; // outer size, frame included
+inline constexpr int normalHeight = 306;
+
+// The colour grid: one column per band, one row per palette colour.
+inline constexpr std::string_view inactiveCaption = "----------";
+inline constexpr int cellWidth = 65;
+inline constexpr int cellHeight = 25;
+inline constexpr std::array<int, 5> columnLeft = {8, 80, 152, 224, 296};
+constexpr int rowTop(int row) { return 8 + 24 * row; }
+
+struct GridCell {
+    int button; // ButtonN
+    int tabOrder;
+    const Look *look = nullptr; // nullptr: the window's font
+};
+
+// [row][band - 1]
+inline constexpr std::array<std::array<GridCell, 5>, 12> grid = {{
+    {{{2, 54}, {14, 57}, {26, 59}, {37, 29}, {51, 62}}},
+    {{{3, 55}, {25, 58}, {49, 60}, {38, 30}, {54, 63}}},
+    {{{13, 56}, {15, 9}, {27, 19}, {39, 31}, {55, 64}}},
+    {{{4, 0, &brownTextLook}, {16, 10}, {28, 20}, {40, 32}, {52, 41}}},
+    {{{5, 1, &redTextLook}, {17, 11}, {29, 21}, {41, 33}, {53, 42}}},
+    {{{6, 2}, {18, 12}, {30, 22}, {42, 34}, {59, 65}}},
+    {{{7, 3}, {19, 13}, {31, 23}, {43, 35}, {60, 66}}},
+    {{{8, 4}, {20, 14}, {32, 24}, {44, 36}, {56, 43}}},
+    {{{9, 5}, {21, 15}, {33, 25}, {45, 37}, {57, 44}}},
+    {{{10, 6}, {22, 16}, {34, 26}, {46, 38}, {58, 45}}},
+    {{{11, 7}, {23, 17}, {35, 27}, {47, 39}, {61, 67}}},
+    {{{12, 8}, {24, 18}, {36, 28}, {48, 40}, {62, 68}}},
+}};
+
+// Everything outside the grid.
+enum class Kind { Button, Edit, Label };
+inline constexpr int noTabStop = -1;
+
+struct Control {
+    Kind kind;
+    int number; // ButtonN, EditN or LabelN
+    int left, top, width, height;
+    std::string_view caption;
+    const Look *look; // nullptr: the window's font
+    int tabOrder;
+};
+
+inline constexpr std::array<Control, 18> controls = {{
+    {Kind::Label, 1, 8, 304, 64, 13, "1.Szinsáv  ", &bandLook, noTabStop},
+    {Kind::Label, 2, 80, 304, 64, 13, "2.Szinsáv  ", &bandLook, noTabStop},
+    {Kind::Label, 3, 152, 304, 64, 13, "3.Szinsáv  ", &bandLook, noTabStop},
+    {Kind::Label, 4, 224, 304, 64, 13, "4.Szinsáv  ", &bandLook, noTabStop},
+    {Kind::Label, 5, 296, 304, 64, 13, "5.Szinsáv  ", &bandLook, noTabStop},
+    {Kind::Edit, 1, 8, 320, 65, 21, {}, &bandLook, 46},
+    {Kind::Edit, 2, 80, 320, 65, 21, {}, &bandLook, 47},
+    {Kind::Edit, 3, 152, 320, 65, 21, {}, &bandLook, 48},
+    {Kind::Edit, 4, 224, 320, 65, 21, {}, &bandLook, 49},
+    {Kind::Edit, 5, 296, 320, 65, 21, {}, &bandLook, 50},
+    {Kind::Label, 8, 8, 344, 97, 24, " Érték :     ", &captionLook, noTabStop},
+    {Kind::Edit, 6, 112, 344, 169, 24, {}, &boxLook, 51},
+    {Kind::Edit, 8, 304, 344, 57, 24, {}, &boxLook, 69},
+    {Kind::Label, 7, 8, 376, 95, 24, " Tűrés  % ", &captionLook, noTabStop},
+    {Kind::Edit, 7, 112, 376, 73, 24, {}, &boxLook, 53},
+    {Kind::Label, 6, 192, 376, 191, 20, "    Druvesk 2000.VII.    ", &creditLook, noTabStop},
+    {Kind::Button, 1, 400, 232, 105, 65, "OK", &brownTextLook, 52},
+    {Kind::Button, 50, 400, 328, 105, 65, "Kilépés", nullptr, 61},
+}};
+
+inline constexpr int evaluateButton = 1;
+inline constexpr int exitButton = 50;
+
+} // namespace form

@@ -1,0 +1,13 @@
+// Starts the application with its one window, maximised; closing the window ends the program.
+
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    Form1.showMaximized();
+    return application.exec();
+}

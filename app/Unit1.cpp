@@ -1,0 +1,198 @@
+#include "Unit1.h"
+
+#include "FormDescription.h"
+#include "colourcode/evaluation.h"
+#include "resistor.xpm"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+#include <string_view>
+
+namespace {
+
+// Where the named face is missing (everywhere but Windows), this Debian-packaged face
+// stands in: narrow enough that every caption fits its control at the given sizes.
+constexpr std::string_view substituteFamily = "DejaVu Sans Condensed";
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(std::uint32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+QFont fontOf(const form::Look &look)
+{
+    QFont font(toQString(form::fontFamily));
+    font.setPixelSize(look.pixelSize);
+    font.setBold(true);
+    font.setUnderline(look.underline);
+    return font;
+}
+
+// Text colour for every kind of control; the background only where the look has one.
+void applyLook(QWidget &widget, const form::Look &look)
+{
+    widget.setFont(fontOf(look));
+    QPalette palette = widget.palette();
+    const QColor text = toQColor(look.text);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    if (look.background) {
+        const QColor background = toQColor(*look.background);
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Base, background);
+    }
+    widget.setPalette(palette);
+}
+
+QPushButton *makeButton(QWidget *parent, int number, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QStringLiteral("Button%1").arg(number));
+    // Enter and Return click the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TForm1::Beeper TForm1::defaultBeep()
+{
+    return [] { QApplication::beep(); };
+}
+
+TForm1::TForm1(Beeper beep, QWidget *parent)
+    : QWidget(parent), beep_(std::move(beep))
+{
+    QFont::insertSubstitution(toQString(form::fontFamily), toQString(substituteFamily));
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(form::title));
+    setWindowIcon(QIcon(QPixmap(resistor_xpm)));
+    applyLook(*this, form::windowLook);
+    setAutoFillBackground(true);
+    // The frame is unknown until the window is on screen; changeEvent() trims it off later.
+    move(form::normalLeft, form::normalTop);
+    resize(form::normalWidth, form::normalHeight);
+
+    std::array<QWidget *, 70> focusChain{};
+    buildGrid(focusChain);
+    buildControls(focusChain);
+
+    for (std::size_t i = 1; i < focusChain.size(); ++i)
+        QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
+    focusChain.front()->setFocus();
+}
+
+void TForm1::buildGrid(std::array<QWidget *, 70> &focusChain)
+{
+    for (int row = 0; row < colourcode::rowCount; ++row) {
+        for (const auto band : colourcode::allBands) {
+            const auto column = static_cast<std::size_t>(band) - 1;
+            const form::GridCell &cell = form::grid[static_cast<std::size_t>(row)][column];
+            const bool offered = colourcode::isOffered(band, row);
+            const auto caption = offered ? colourcode::palette[static_cast<std::size_t>(row)].caption
+                                         : form::inactiveCaption;
+
+            QPushButton *button = makeButton(this, cell.button, toQString(caption));
+            button->setGeometry(form::columnLeft[column], form::rowTop(row), form::cellWidth,
+                                form::cellHeight);
+            if (cell.look)
+                applyLook(*button, *cell.look);
+            focusChain.at(static_cast<std::size_t>(cell.tabOrder)) = button;
+
+            if (offered)
+                connect(button, &QPushButton::clicked, this, [this, band, row] { pickCell(band, row); });
+            else
+                connect(button, &QPushButton::clicked, this, [this] { beep_(); });
+        }
+    }
+}
+
+void TForm1::buildControls(std::array<QWidget *, 70> &focusChain)
+{
+    for (const form::Control &control : form::controls) {
+        QWidget *widget = nullptr;
+        switch (control.kind) {
+        case form::Kind::Button: {
+            QPushButton *button = makeButton(this, control.number, toQString(control.caption));
+            if (control.number == form::evaluateButton)
+                connect(button, &QPushButton::clicked, this, &TForm1::Button1Click);
+            else if (control.number == form::exitButton)
+                connect(button, &QPushButton::clicked, this, &TForm1::Button50Click);
+            widget = button;
+            break;
+        }
+        case form::Kind::Edit: {
+            auto *edit = new QLineEdit(this);
+            edit->setObjectName(QStringLiteral("Edit%1").arg(control.number));
+            boxes_.at(static_cast<std::size_t>(control.number) - 1) = edit;
+            widget = edit;
+            break;
+        }
+        case form::Kind::Label: {
+            auto *label = new QLabel(toQString(control.caption), this);
+            label->setObjectName(QStringLiteral("Label%1").arg(control.number));
+            label->setAutoFillBackground(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        }
+        widget->setGeometry(control.left, control.top, control.width, control.height);
+        if (control.look)
+            applyLook(*widget, *control.look);
+        if (control.tabOrder != form::noTabStop)
+            focusChain.at(static_cast<std::size_t>(control.tabOrder)) = widget;
+    }
+}
+
+void TForm1::pickCell(colourcode::Band band, int row)
+{
+    colourcode::pick(selection_, *this, band, row);
+}
+
+void TForm1::Button1Click()
+{
+    colourcode::evaluate(selection_, UnitIndex, *this);
+}
+
+void TForm1::Button50Click()
+{
+    close();
+}
+
+void TForm1::setBoxText(colourcode::Box box, std::string_view text)
+{
+    boxes_.at(static_cast<std::size_t>(box) - 1)->setText(toQString(text));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || normalSizeSettled_)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    // First time back in the normal state: the frame is known now, so make the outer size,
+    // not the inner one, the stored normal size.
+    normalSizeSettled_ = true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        return;
+    resize(QSize(form::normalWidth, form::normalHeight) - frame);
+    move(form::normalLeft, form::normalTop);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's one window. It builds its controls from the form description, owns the
+// selection state, and is the core's BoxWriter: the core's texts land in Edit1 to Edit8.
+// Colour cells pick, inactive cells beep, "OK" evaluates and "Kilépés" closes.
+
+#include "colourcode/boxes.h"
+#include "colourcode/selection.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+class TForm1 final : public QWidget, private colourcode::BoxWriter {
+    Q_OBJECT
+
+public:
+    using Beeper = std::function<void()>;
+
+    // `beep` sounds the inactive cells; tests pass their own to count them.
+    explicit TForm1(Beeper beep = defaultBeep(), QWidget *parent = nullptr);
+
+    void Button1Click();  // evaluate
+    void Button50Click(); // close the window, and with it the program
+
+    static Beeper defaultBeep();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setBoxText(colourcode::Box box, std::string_view text) override;
+    void buildGrid(std::array<QWidget *, 70> &focusChain);
+    void buildControls(std::array<QWidget *, 70> &focusChain);
+    void pickCell(colourcode::Band band, int row);
+
+    colourcode::SelectionState selection_;
+    std::int32_t UnitIndex = 0;
+    std::array<QLineEdit *, colourcode::boxCount> boxes_{};
+    Beeper beep_;
+    bool normalSizeSettled_ = false;
+};
