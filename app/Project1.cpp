@@ -1,4 +1,4 @@
-// Starts the application with its one window, maximised; closing the window ends the program.
+// Starts the application with its one window; closing the window ends the program.
 
 #include "Unit1.h"
 
@@ -8,6 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     TForm1 Form1;
-    Form1.showMaximized();
+    Form1.show();
     return application.exec();
 }

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 #include <string_view>
 
@@ -87,6 +88,8 @@ TForm1::TForm1(Beeper beep, QWidget *parent)
     // The frame is unknown until the window is on screen; changeEvent() trims it off later.
     move(form::normalLeft, form::normalTop);
     resize(form::normalWidth, form::normalHeight);
+    // Only the maximised window shows every control.
+    setWindowState(Qt::WindowMaximized);
 
     std::array<QWidget *, 70> focusChain{};
     buildGrid(focusChain);
@@ -183,16 +186,24 @@ void TForm1::setBoxText(colourcode::Box box, std::string_view text)
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || normalSizeSettled_)
+    if (event->type() == QEvent::WindowStateChange && normalSize_ == NormalSize::Unsettled
+        && windowState() == Qt::WindowNoState)
+        normalSize_ = NormalSize::Restoring;
+}
+
+// The frame of a normal window is known only once the window system has restored it, which
+// it reports with the next resize. Then make the outer size, not the inner one, the normal size.
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (normalSize_ != NormalSize::Restoring)
         return;
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        return;
-    // First time back in the normal state: the frame is known now, so make the outer size,
-    // not the inner one, the stored normal size.
-    normalSizeSettled_ = true;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isNull())
-        return;
-    resize(QSize(form::normalWidth, form::normalHeight) - frame);
-    move(form::normalLeft, form::normalTop);
+    normalSize_ = NormalSize::Settled;
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isNull() || windowState() != Qt::WindowNoState)
+            return;
+        resize(QSize(form::normalWidth, form::normalHeight) - frame);
+        move(form::normalLeft, form::normalTop);
+    });
 }

@@ -32,6 +32,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setBoxText(colourcode::Box box, std::string_view text) override;
@@ -43,5 +44,7 @@ private:
     std::int32_t UnitIndex = 0;
     std::array<QLineEdit *, colourcode::boxCount> boxes_{};
     Beeper beep_;
-    bool normalSizeSettled_ = false;
+    // Whether the stored normal size has been corrected for the frame, which happens once.
+    enum class NormalSize { Unsettled, Restoring, Settled };
+    NormalSize normalSize_ = NormalSize::Unsettled;
 };

@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     }
 
     TForm1 window;
-    // The client area that holds every control; a maximised window shows at least this.
+    // Just the client area that holds every control, rather than a whole maximised screen.
+    window.setWindowState(Qt::WindowNoState);
     window.resize(505, 400);
     window.show();
     // 4.7 kOhm, 1 %: yellow, violet, black, brown, brown.

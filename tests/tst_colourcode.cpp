@@ -2,7 +2,7 @@
 
 #include "colourcode/evaluation.h"
 #include "colourcode/selection.h"
-#include "oracle.h"
+#include "reference.h"
 
 #include <QtTest>
 
@@ -16,19 +16,9 @@
 using colourcode::Band;
 using colourcode::Box;
 
+using namespace reference;
+
 namespace {
-
-// Written out here rather than taken from the program, so that a wrong caption shows.
-const std::array<std::string, 12> captionOfRow = {
-    "Ezüst", "Arany", "Fekete", "Barna", "Vörös", "Narancs",
-    "Sárga", "Zöld", "Kék", "Ibolya", "Szürke", "Fehér",
-};
-
-enum Row { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
-constexpr int none = -1;
-
-// The row picked in each of bands 1 to 5, or none.
-using Picks = std::array<int, 5>;
 
 // Stands in for the window's boxes and remembers the order of the writes.
 struct RecordingBoxes final : colourcode::BoxWriter {
@@ -128,18 +118,8 @@ void TestColourCode::pickRecordsOfferedColours()
     QFETCH(Band, band);
     QFETCH(int, row);
 
-    // Which colours each band offers, and their codes, as the colour code defines them.
-    const int digit = row >= Black ? row - Black : none;
-    const int tolerance = row == Brown ? 1 : row == Red ? 2 : row == Green ? 3 : row == Blue ? 4
-                        : row == Violet ? 5 : none;
-    bool offered = false;
-    switch (band) {
-    case Band::FirstDigit: offered = row >= Brown; break;
-    case Band::SecondDigit:
-    case Band::ThirdDigit: offered = row >= Black; break;
-    case Band::Multiplier: offered = true; break;
-    case Band::Tolerance: offered = tolerance != none; break;
-    }
+    const int digit = digitOfRow(row);
+    const bool offered = isOffered(static_cast<int>(band), row);
 
     Reader reader;
     const colourcode::SelectionState before = reader.state;
@@ -160,7 +140,7 @@ void TestColourCode::pickRecordsOfferedColours()
     case Band::SecondDigit: expected.Digit2 = digit; expected.DigitText2 = std::to_string(digit); break;
     case Band::ThirdDigit: expected.Digit3 = digit; expected.DigitText3 = std::to_string(digit); break;
     case Band::Multiplier: expected.MultiplierIndex = row + 1; break;
-    case Band::Tolerance: expected.ToleranceIndex = tolerance; break;
+    case Band::Tolerance: expected.ToleranceIndex = toleranceCodeOfRow(row); break;
     }
     QVERIFY(sameState(reader.state, expected));
 }
@@ -227,33 +207,9 @@ void TestColourCode::workedResults_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("tolerance"); // a null string: the box keeps its earlier text
 
-    const QString unchanged;
-    QTest::newRow("47 x 10^2, 1 %") << Picks{Yellow, Violet, Black, Brown, Brown}
-                                    << "  4.700" << "kOhm" << " 1    %";
-    QTest::newRow("100 ohm, 2 %") << Picks{Brown, Black, Black, Black, Red}
-                                  << "100.000" << "Ohm" << " 2    %";
-    QTest::newRow("exactly 1 kOhm stays in Ohm") << Picks{Brown, Black, Black, Brown, none}
-                                                 << "1000.000" << "Ohm" << unchanged;
-    QTest::newRow("exactly 1 MOhm stays in kOhm") << Picks{Brown, Black, Black, Yellow, none}
-                                                  << "1000.000" << "kOhm" << unchanged;
-    QTest::newRow("largest value") << Picks{White, White, White, White, Violet}
-                                   << "999.000" << "GOhm" << " 0,1  %";
-    QTest::newRow("99.9 GOhm") << Picks{White, White, White, Grey, none}
-                               << " 99.900" << "GOhm" << unchanged;
-    QTest::newRow("silver multiplier") << Picks{Brown, Black, Black, Silver, none}
-                                       << "  1.000" << "Ohm" << unchanged;
-    QTest::newRow("9.99 ohm") << Picks{White, White, White, Silver, none}
-                              << "  9.990" << "Ohm" << unchanged;
-    QTest::newRow("nothing picked") << Picks{none, none, none, none, none}
-                                    << "  0.000" << "Ohm" << unchanged;
-    QTest::newRow("no multiplier") << Picks{Brown, Black, Black, none, none}
-                                   << "  0.100" << "Ohm" << unchanged;
-    QTest::newRow("digits close up") << Picks{none, Red, Red, Gold, none}
-                                     << "  2.200" << "Ohm" << unchanged;
-    QTest::newRow("0.5 %") << Picks{Brown, Black, Black, Black, Green}
-                           << "100.000" << "Ohm" << " 0,5  %";
-    QTest::newRow("0.25 %") << Picks{Brown, Black, Black, Black, Blue}
-                            << "100.000" << "Ohm" << " 0,25 %";
+    for (const WorkedResult &result : reference::workedResults)
+        QTest::newRow(result.name) << result.picks << QString::fromUtf8(result.value)
+                                   << QString::fromUtf8(result.unit) << QString::fromUtf8(result.tolerance);
 }
 
 void TestColourCode::workedResults()
@@ -289,8 +245,8 @@ void TestColourCode::everyReachableSelectionMatchesExactArithmetic()
                     reader.pickRows({d1 == none ? none : d1 + Black, d2 == none ? none : d2 + Black,
                                      d3 == none ? none : d3 + Black, code == 0 ? none : code - 1, none});
                     reader.evaluate();
-                    const auto expected = oracle::expectedReading(digitOrNone(d1), digitOrNone(d2),
-                                                                  digitOrNone(d3), code);
+                    const auto expected = expectedReading(digitOrNone(d1), digitOrNone(d2),
+                                                          digitOrNone(d3), code);
                     const auto where = QStringLiteral("digits %1 %2 %3, multiplier code %4")
                                            .arg(d1).arg(d2).arg(d3).arg(code);
                     QVERIFY2(reader.boxes.text(Box::Value) == expected.value,

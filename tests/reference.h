@@ -1,0 +1,130 @@
+#pragma once
+
+// What the program must show, written out independently of the program's own tables:
+// the captions, which band offers which colour, the tolerance texts, the worked results,
+// and the value and unit texts in exact integer arithmetic (no floating point).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace reference {
+
+enum Row { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
+inline constexpr int none = -1;
+
+// The row picked in each of bands 1 to 5, or none.
+using Picks = std::array<int, 5>;
+
+inline const std::array<std::string, 12> captionOfRow = {
+    "Ezüst", "Arany", "Fekete", "Barna", "Vörös", "Narancs",
+    "Sárga", "Zöld", "Kék", "Ibolya", "Szürke", "Fehér",
+};
+
+// Digit of a colour, or none for silver and gold.
+inline int digitOfRow(int row) { return row >= Black ? row - Black : none; }
+
+// Band-5 code of a colour, or none where the colour marks no tolerance.
+inline int toleranceCodeOfRow(int row)
+{
+    switch (row) {
+    case Brown: return 1;
+    case Red: return 2;
+    case Green: return 3;
+    case Blue: return 4;
+    case Violet: return 5;
+    default: return none;
+    }
+}
+
+inline const std::array<std::string, 5> toleranceTextOfCode = {
+    " 1    %", " 2    %", " 0,5  %", " 0,25 %", " 0,1  %",
+};
+
+// Bands 1 to 5: no leading black; digits have no silver or gold; the multiplier takes every
+// colour; the tolerance only those with a tolerance code.
+inline bool isOffered(int band, int row)
+{
+    switch (band) {
+    case 1: return row >= Brown && row <= White;
+    case 2:
+    case 3: return row >= Black && row <= White;
+    case 4: return row >= Silver && row <= White;
+    case 5: return toleranceCodeOfRow(row) != none;
+    default: return false;
+    }
+}
+
+struct WorkedResult {
+    const char *name;
+    Picks picks;
+    const char *value;
+    const char *unit;
+    const char *tolerance; // nullptr: the box keeps its earlier text
+};
+
+inline const std::array<WorkedResult, 13> workedResults = {{
+    {"47 x 10^2, 1 %", {Yellow, Violet, Black, Brown, Brown}, "  4.700", "kOhm", " 1    %"},
+    {"100 ohm, 2 %", {Brown, Black, Black, Black, Red}, "100.000", "Ohm", " 2    %"},
+    {"exactly 1 kOhm stays in Ohm", {Brown, Black, Black, Brown, none}, "1000.000", "Ohm", nullptr},
+    {"exactly 1 MOhm stays in kOhm", {Brown, Black, Black, Yellow, none}, "1000.000", "kOhm", nullptr},
+    {"largest value", {White, White, White, White, Violet}, "999.000", "GOhm", " 0,1  %"},
+    {"99.9 GOhm", {White, White, White, Grey, none}, " 99.900", "GOhm", nullptr},
+    {"silver multiplier", {Brown, Black, Black, Silver, none}, "  1.000", "Ohm", nullptr},
+    {"9.99 ohm", {White, White, White, Silver, none}, "  9.990", "Ohm", nullptr},
+    {"nothing picked", {none, none, none, none, none}, "  0.000", "Ohm", nullptr},
+    {"no multiplier", {Brown, Black, Black, none, none}, "  0.100", "Ohm", nullptr},
+    {"digits close up", {none, Red, Red, Gold, none}, "  2.200", "Ohm", nullptr},
+    {"0.5 %", {Brown, Black, Black, Black, Green}, "100.000", "Ohm", " 0,5  %"},
+    {"0.25 %", {Brown, Black, Black, Black, Blue}, "100.000", "Ohm", " 0,25 %"},
+}};
+
+struct Reading {
+    std::string value;
+    std::string unit;
+};
+
+// Digits of bands 1 to 3 (nullopt = unpicked) and the band-4 code (0 = unpicked, 1..12).
+inline Reading expectedReading(std::optional<int> digit1, std::optional<int> digit2,
+                               std::optional<int> digit3, int multiplierCode)
+{
+    std::int64_t number = 0;
+    for (const auto &digit : {digit1, digit2, digit3})
+        if (digit)
+            number = number * 10 + *digit;
+
+    // Work in thousandths of the unit: the value is number * 10^(code - 3),
+    // so in thousandths it is number * 10^code, always a whole number.
+    std::int64_t thousandths = number;
+    for (int i = 0; i < multiplierCode; ++i)
+        thousandths *= 10;
+
+    static constexpr std::array<const char *, 4> units = {"Ohm", "kOhm", "MOhm", "GOhm"};
+    std::size_t step = 0;
+    while (thousandths > 1000 * 1000) {
+        if (thousandths % 1000 != 0)
+            return {"inexact", "inexact"}; // would mean the oracle itself is wrong
+        thousandths /= 1000;
+        ++step;
+    }
+
+    std::string fraction = std::to_string(thousandths % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    std::string value = std::to_string(thousandths / 1000) + "." + fraction;
+    if (value.size() < 7)
+        value.insert(0, 7 - value.size(), ' ');
+    return {value, step < units.size() ? units[step] : "out of range"};
+}
+
+// The reading after the picks of bands 1 to 4 (band 5 does not change it).
+inline Reading expectedReading(const Picks &picks)
+{
+    const auto digit = [&](int band) {
+        const int row = picks[static_cast<std::size_t>(band - 1)];
+        return row == none ? std::nullopt : std::optional<int>(digitOfRow(row));
+    };
+    return expectedReading(digit(1), digit(2), digit(3), picks[3] == none ? 0 : picks[3] + 1);
+}
+
+} // namespace reference

@@ -1,0 +1,395 @@
+// Tests of the real window: clicks, key presses and typing into its widgets, texts read back.
+
+#include "Unit1.h"
+#include "reference.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+#include <string>
+
+using namespace reference;
+
+namespace {
+
+// The grid's buttons, [row][band - 1], as the window's layout names them.
+constexpr std::array<std::array<int, 5>, 12> gridButton = {{
+    {{2, 14, 26, 37, 51}},
+    {{3, 25, 49, 38, 54}},
+    {{13, 15, 27, 39, 55}},
+    {{4, 16, 28, 40, 52}},
+    {{5, 17, 29, 41, 53}},
+    {{6, 18, 30, 42, 59}},
+    {{7, 19, 31, 43, 60}},
+    {{8, 20, 32, 44, 56}},
+    {{9, 21, 33, 45, 57}},
+    {{10, 22, 34, 46, 58}},
+    {{11, 23, 35, 47, 61}},
+    {{12, 24, 36, 48, 62}},
+}};
+
+// Every focusable control, in tab order 0 to 69.
+const QStringList tabOrder = {
+    "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11",
+    "Button12", "Button15", "Button16", "Button17", "Button18", "Button19", "Button20", "Button21",
+    "Button22", "Button23", "Button24", "Button27", "Button28", "Button29", "Button30", "Button31",
+    "Button32", "Button33", "Button34", "Button35", "Button36", "Button37", "Button38", "Button39",
+    "Button40", "Button41", "Button42", "Button43", "Button44", "Button45", "Button46", "Button47",
+    "Button48", "Button52", "Button53", "Button56", "Button57", "Button58", "Edit1", "Edit2",
+    "Edit3", "Edit4", "Edit5", "Edit6", "Button1", "Edit7", "Button2", "Button3",
+    "Button13", "Button14", "Button25", "Button26", "Button49", "Button50", "Button51", "Button54",
+    "Button55", "Button59", "Button60", "Button61", "Button62", "Edit8",
+};
+
+QString cellName(int band, int row)
+{
+    return QStringLiteral("Button%1").arg(gridButton[static_cast<std::size_t>(row)][static_cast<std::size_t>(band - 1)]);
+}
+
+// A fresh window, shown, with a beep counter in place of the system sound.
+struct Fixture {
+    int beeps = 0;
+    std::unique_ptr<TForm1> window = std::make_unique<TForm1>([this] { ++beeps; });
+
+    Fixture()
+    {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+    }
+
+    QPushButton *button(const QString &name) const
+    {
+        auto *found = window->findChild<QPushButton *>(name);
+        if (!found)
+            qFatal("no button %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *box(int number) const
+    {
+        auto *found = window->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(number));
+        if (!found)
+            qFatal("no box Edit%d", number);
+        return found;
+    }
+    void click(const QString &name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void pick(const Picks &picks) const
+    {
+        for (int band = 1; band <= 5; ++band)
+            if (picks[static_cast<std::size_t>(band - 1)] != none)
+                click(cellName(band, picks[static_cast<std::size_t>(band - 1)]));
+    }
+    void evaluate() const { click(QStringLiteral("Button1")); }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (int number = 1; number <= 8; ++number)
+            texts << box(number)->text();
+        return texts;
+    }
+    void fillBoxes(const QStringList &texts) const
+    {
+        for (int number = 1; number <= 8; ++number)
+            box(number)->setText(texts.at(number - 1));
+    }
+};
+
+QStringList markers()
+{
+    QStringList texts;
+    for (int number = 1; number <= 8; ++number)
+        texts << QStringLiteral("marker %1").arg(number);
+    return texts;
+}
+
+QColor pixelAt(QWidget *widget, QPoint point)
+{
+    return widget->grab().toImage().pixelColor(point);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gridCellsPickOrBeep_data();
+    void gridCellsPickOrBeep();
+    void workedResultsThroughClicks_data();
+    void workedResultsThroughClicks();
+    void typedTextChangesNoState();
+    void focusFollowsTabOrder();
+    void spaceAndEnterClickTheFocusedButton();
+    void opensMaximisedWithTitleAndNormalGeometry();
+    void looksAsDescribed();
+    void randomUseMatchesModel();
+    void exitClosesWindowAndEndsEventLoop();
+};
+
+void TestWindow::gridCellsPickOrBeep_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 12; ++row)
+        for (int band = 1; band <= 5; ++band)
+            QTest::addRow("band %d row %d (%s)", band, row, qPrintable(cellName(band, row))) << band << row;
+}
+
+// Each of the 60 cells, clicked after an earlier pick in every band: a colour cell writes its
+// caption into its own band box only; an inactive cell beeps once and changes nothing.
+void TestWindow::gridCellsPickOrBeep()
+{
+    QFETCH(int, band);
+    QFETCH(int, row);
+
+    Fixture f;
+    f.pick({Yellow, Violet, Black, Brown, Brown});
+    f.fillBoxes(markers());
+
+    QPushButton *cell = f.button(cellName(band, row));
+    const bool offered = isOffered(band, row);
+    QCOMPARE(cell->text(), offered ? QString::fromStdString(captionOfRow[row]) : QStringLiteral("----------"));
+    QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
+
+    QTest::mouseClick(cell, Qt::LeftButton);
+
+    QStringList expected = markers();
+    if (offered)
+        expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+    QCOMPARE(f.boxTexts(), expected);
+    QCOMPARE(f.beeps, offered ? 0 : 1);
+
+    // The state is unchanged by an inactive cell: evaluation still reads the earlier picks.
+    f.evaluate();
+    Picks picks{Yellow, Violet, Black, Brown, Brown};
+    if (offered)
+        picks[static_cast<std::size_t>(band - 1)] = row;
+    const Reading reading = expectedReading(picks);
+    QCOMPARE(f.box(6)->text(), QString::fromStdString(reading.value));
+    QCOMPARE(f.box(8)->text(), QString::fromStdString(reading.unit));
+    QCOMPARE(f.box(7)->text(), QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]));
+}
+
+void TestWindow::workedResultsThroughClicks_data()
+{
+    QTest::addColumn<Picks>("picks");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("tolerance"); // a null string: the box stays empty
+
+    for (const WorkedResult &result : reference::workedResults)
+        QTest::newRow(result.name) << result.picks << QString::fromUtf8(result.value)
+                                   << QString::fromUtf8(result.unit) << QString::fromUtf8(result.tolerance);
+}
+
+void TestWindow::workedResultsThroughClicks()
+{
+    QFETCH(Picks, picks);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, tolerance);
+
+    Fixture f;
+    f.pick(picks);
+    f.evaluate();
+    QCOMPARE(f.box(6)->text(), value);
+    QCOMPARE(f.box(8)->text(), unit);
+    QCOMPARE(f.box(7)->text(), tolerance.isNull() ? QString() : tolerance);
+    QCOMPARE(f.beeps, 0);
+}
+
+void TestWindow::typedTextChangesNoState()
+{
+    Fixture f;
+    f.pick({Brown, Black, Black, Red, none});
+    for (int number = 1; number <= 8; ++number)
+        QTest::keyClicks(f.box(number), QStringLiteral("99"));
+    QCOMPARE(f.box(1)->text(), QStringLiteral("Barna99"));
+
+    f.evaluate();
+    // The typed digits count for nothing; value and unit are overwritten; with no tolerance
+    // picked the tolerance box keeps what was typed, and the band boxes keep theirs.
+    QCOMPARE(f.box(6)->text(), QStringLiteral(" 10.000"));
+    QCOMPARE(f.box(8)->text(), QStringLiteral("kOhm"));
+    QCOMPARE(f.box(7)->text(), QStringLiteral("99"));
+    QCOMPARE(f.box(1)->text(), QStringLiteral("Barna99"));
+
+    f.click(cellName(1, Red));
+    f.click(cellName(5, Green));
+    QCOMPARE(f.box(1)->text(), QStringLiteral("Vörös"));
+    QCOMPARE(f.box(2)->text(), QStringLiteral("Fekete99"));
+    f.evaluate();
+    QCOMPARE(f.box(7)->text(), QStringLiteral(" 0,5  %"));
+    QCOMPARE(f.box(6)->text(), QStringLiteral(" 20.000"));
+}
+
+void TestWindow::focusFollowsTabOrder()
+{
+    Fixture f;
+    QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                 QStringLiteral("Button4"));
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < tabOrder.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, tabOrder);
+
+    // The chain is a ring, both ways.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button4"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit8"));
+
+    for (QLabel *label : f.window->findChildren<QLabel *>())
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+}
+
+void TestWindow::spaceAndEnterClickTheFocusedButton()
+{
+    Fixture f;
+    const struct {
+        QString button;
+        Qt::Key key;
+    } presses[] = {
+        {cellName(1, Yellow), Qt::Key_Space},
+        {cellName(2, Violet), Qt::Key_Return},
+        {cellName(4, Brown), Qt::Key_Enter},
+        {QStringLiteral("Button1"), Qt::Key_Return},
+        {cellName(1, Black), Qt::Key_Space},
+    };
+    for (const auto &press : presses) {
+        QPushButton *button = f.button(press.button);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, press.key);
+    }
+    QCOMPARE(f.box(1)->text(), QStringLiteral("Sárga"));
+    QCOMPARE(f.box(2)->text(), QStringLiteral("Ibolya"));
+    QCOMPARE(f.box(4)->text(), QStringLiteral("Barna"));
+    QCOMPARE(f.box(6)->text(), QStringLiteral("470.000"));
+    QCOMPARE(f.beeps, 1);
+}
+
+void TestWindow::opensMaximisedWithTitleAndNormalGeometry()
+{
+    Fixture f;
+    QVERIFY(f.window->isMaximized());
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Rétegellenállások megjelölése ötsávos szinjellel."));
+    QVERIFY(!f.window->windowIcon().isNull());
+    QCOMPARE(f.window->windowIcon().availableSizes().value(0), QSize(32, 32));
+
+    // Where the window goes when restored. Offscreen windows have no frame, so outer and
+    // inner size are one here.
+    QCOMPARE(f.window->normalGeometry(), QRect(142, 118, 505, 306));
+}
+
+// Rendered pixels and fonts, so that a colour set on the wrong palette role shows.
+void TestWindow::looksAsDescribed()
+{
+    Fixture f;
+    f.window->setWindowState(Qt::WindowNoState);
+    f.window->resize(505, 400);
+
+    QCOMPARE(pixelAt(f.window.get(), {450, 20}), QColor(0x80, 0x00, 0x80));
+    QLineEdit *bandBox = f.box(1);
+    QCOMPARE(pixelAt(bandBox, {bandBox->width() - 6, bandBox->height() / 2}), QColor(0, 0, 255));
+    QCOMPARE(bandBox->palette().color(QPalette::Text), QColor(255, 255, 0));
+    QVERIFY(bandBox->font().underline());
+    QVERIFY(bandBox->font().bold());
+    QCOMPARE(bandBox->font().pixelSize(), 11);
+
+    auto *credit = f.window->findChild<QLabel *>(QStringLiteral("Label6"));
+    QVERIFY(credit);
+    QCOMPARE(pixelAt(credit, {2, 2}), QColor(0, 255, 0));
+    QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(credit->font().pixelSize(), 16);
+
+    QCOMPARE(f.button(QStringLiteral("Button4"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
+    QCOMPARE(f.button(QStringLiteral("Button5"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QCOMPARE(f.button(QStringLiteral("Button1"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
+    QCOMPARE(f.button(QStringLiteral("Button6"))->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    QCOMPARE(f.button(QStringLiteral("Button1"))->geometry(), QRect(400, 232, 105, 65));
+    QCOMPARE(f.button(QStringLiteral("Button50"))->geometry(), QRect(400, 328, 105, 65));
+    QCOMPARE(f.button(QStringLiteral("Button50"))->text(), QStringLiteral("Kilépés"));
+}
+
+// Random clicks and typing, applied to the window and to a small model of what it must show.
+void TestWindow::randomUseMatchesModel()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("WINDOW_TEST_SEED")
+        ? qEnvironmentVariableIntValue("WINDOW_TEST_SEED") : 20261216u;
+    const int actions = qEnvironmentVariableIsSet("WINDOW_TEST_ACTIONS")
+        ? qEnvironmentVariableIntValue("WINDOW_TEST_ACTIONS") : 3000;
+    QRandomGenerator random(seed);
+
+    Fixture f;
+    Picks picks{none, none, none, none, none};
+    QStringList expected(8);
+    int expectedBeeps = 0;
+
+    for (int step = 0; step < actions; ++step) {
+        const int kind = random.bounded(10);
+        QString action;
+        if (kind == 0) {
+            const int number = random.bounded(1, 9);
+            QString typed;
+            for (int i = random.bounded(1, 4); i > 0; --i)
+                typed += QChar(u"0123456789abcz ,."[random.bounded(17)]);
+            action = QStringLiteral("type '%1' into Edit%2").arg(typed).arg(number);
+            QTest::keyClicks(f.box(number), typed);
+            expected[number - 1] += typed;
+        } else if (kind == 1) {
+            action = QStringLiteral("OK");
+            f.evaluate();
+            const Reading reading = expectedReading(picks);
+            expected[5] = QString::fromStdString(reading.value);
+            expected[7] = QString::fromStdString(reading.unit);
+            if (picks[4] != none)
+                expected[6] = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]);
+        } else {
+            const int band = random.bounded(1, 6);
+            const int row = random.bounded(12);
+            action = QStringLiteral("click %1").arg(cellName(band, row));
+            f.click(cellName(band, row));
+            if (isOffered(band, row)) {
+                picks[static_cast<std::size_t>(band - 1)] = row;
+                expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+            } else {
+                ++expectedBeeps;
+            }
+        }
+        if (f.boxTexts() != expected || f.beeps != expectedBeeps) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): boxes [%4], expected [%5], beeps %6, expected %7")
+                                 .arg(seed).arg(step).arg(action, f.boxTexts().join('|'), expected.join('|'))
+                                 .arg(f.beeps).arg(expectedBeeps)));
+        }
+    }
+}
+
+void TestWindow::exitClosesWindowAndEndsEventLoop()
+{
+    Fixture f;
+    f.pick({Yellow, Violet, Black, Brown, Brown});
+    QTimer::singleShot(0, f.window.get(), [&f] { f.click(QStringLiteral("Button50")); });
+    // A guard, so that a window that does not close fails the test instead of hanging it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!f.window->isVisible());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
