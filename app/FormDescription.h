@@ -109,4 +109,33 @@ inline constexpr std::array<Control, 18> controls = {{
 inline constexpr int evaluateButton = 1;
 inline constexpr int exitButton = 50;
 
+// Every button and box takes focus; the tab orders number them 0 to 69 without a gap.
+inline constexpr int focusableCount = 70;
+
+namespace detail {
+constexpr bool tabOrdersAreComplete()
+{
+    std::array<int, focusableCount> seen{};
+    const auto mark = [&seen](int order) {
+        if (order < 0 || order >= focusableCount)
+            return false;
+        return ++seen[static_cast<std::size_t>(order)] == 1;
+    };
+    for (const auto &row : grid)
+        for (const GridCell &cell : row)
+            if (!mark(cell.tabOrder))
+                return false;
+    for (const Control &control : controls)
+        if ((control.kind == Kind::Label) != (control.tabOrder == noTabStop)
+            || (control.kind != Kind::Label && !mark(control.tabOrder)))
+            return false;
+    for (const int count : seen)
+        if (count != 1)
+            return false;
+    return true;
+}
+} // namespace detail
+
+static_assert(detail::tabOrdersAreComplete());
+
 } // namespace form

@@ -85,13 +85,14 @@ TForm1::TForm1(Beeper beep, QWidget *parent)
     setWindowIcon(QIcon(QPixmap(resistor_xpm)));
     applyLook(*this, form::windowLook);
     setAutoFillBackground(true);
-    // The frame is unknown until the window is on screen; changeEvent() trims it off later.
+    // The frame is unknown until the window is on screen; resizeEvent() allows for it later.
     move(form::normalLeft, form::normalTop);
     resize(form::normalWidth, form::normalHeight);
     // Only the maximised window shows every control.
     setWindowState(Qt::WindowMaximized);
 
-    std::array<QWidget *, 70> focusChain{};
+    static_assert(std::tuple_size_v<FocusChain> == form::focusableCount);
+    FocusChain focusChain{};
     buildGrid(focusChain);
     buildControls(focusChain);
 
@@ -100,7 +101,7 @@ TForm1::TForm1(Beeper beep, QWidget *parent)
     focusChain.front()->setFocus();
 }
 
-void TForm1::buildGrid(std::array<QWidget *, 70> &focusChain)
+void TForm1::buildGrid(FocusChain &focusChain)
 {
     for (int row = 0; row < colourcode::rowCount; ++row) {
         for (const auto band : colourcode::allBands) {
@@ -125,7 +126,7 @@ void TForm1::buildGrid(std::array<QWidget *, 70> &focusChain)
     }
 }
 
-void TForm1::buildControls(std::array<QWidget *, 70> &focusChain)
+void TForm1::buildControls(FocusChain &focusChain)
 {
     for (const form::Control &control : form::controls) {
         QWidget *widget = nullptr;

@@ -36,8 +36,9 @@ protected:
 
 private:
     void setBoxText(colourcode::Box box, std::string_view text) override;
-    void buildGrid(std::array<QWidget *, 70> &focusChain);
-    void buildControls(std::array<QWidget *, 70> &focusChain);
+    using FocusChain = std::array<QWidget *, 70>; // indexed by tab order
+    void buildGrid(FocusChain &focusChain);
+    void buildControls(FocusChain &focusChain);
     void pickCell(colourcode::Band band, int row);
 
     colourcode::SelectionState selection_;
