@@ -50,6 +50,13 @@ inline constexpr int cellHeight = 25;
 inline constexpr std::array<int, 5> columnLeft = {8, 80, 152, 224, 296};
 constexpr int rowTop(int row) { return 8 + 24 * row; }
 
+// How a screen reader tells the grid's columns apart, by band.
+inline constexpr std::array<std::string_view, 5> bandDescription = {
+    "1. színsáv, első számjegy", "2. színsáv, második számjegy", "3. színsáv, harmadik számjegy",
+    "4. színsáv, szorzó", "5. színsáv, tűrés",
+};
+inline constexpr std::string_view inactiveDescription = "ebben a sávban nem választható";
+
 struct GridCell {
     int button; // ButtonN
     int tabOrder;
@@ -83,6 +90,9 @@ struct Control {
     std::string_view caption;
     const Look *look; // nullptr: the window's font
     int tabOrder;
+    // For screen readers. A button's name stays its caption; a box is named after its caption.
+    std::string_view accessibleName = {};
+    std::string_view accessibleDescription = {};
 };
 
 inline constexpr std::array<Control, 18> controls = {{
@@ -91,19 +101,19 @@ inline constexpr std::array<Control, 18> controls = {{
     {Kind::Label, 3, 152, 304, 64, 13, "3.Szinsáv  ", &bandLook, noTabStop},
     {Kind::Label, 4, 224, 304, 64, 13, "4.Szinsáv  ", &bandLook, noTabStop},
     {Kind::Label, 5, 296, 304, 64, 13, "5.Szinsáv  ", &bandLook, noTabStop},
-    {Kind::Edit, 1, 8, 320, 65, 21, {}, &bandLook, 46},
-    {Kind::Edit, 2, 80, 320, 65, 21, {}, &bandLook, 47},
-    {Kind::Edit, 3, 152, 320, 65, 21, {}, &bandLook, 48},
-    {Kind::Edit, 4, 224, 320, 65, 21, {}, &bandLook, 49},
-    {Kind::Edit, 5, 296, 320, 65, 21, {}, &bandLook, 50},
+    {Kind::Edit, 1, 8, 320, 65, 21, {}, &bandLook, 46, "1.Szinsáv", "Az 1. sávban választott szín"},
+    {Kind::Edit, 2, 80, 320, 65, 21, {}, &bandLook, 47, "2.Szinsáv", "A 2. sávban választott szín"},
+    {Kind::Edit, 3, 152, 320, 65, 21, {}, &bandLook, 48, "3.Szinsáv", "A 3. sávban választott szín"},
+    {Kind::Edit, 4, 224, 320, 65, 21, {}, &bandLook, 49, "4.Szinsáv", "A 4. sávban választott szín"},
+    {Kind::Edit, 5, 296, 320, 65, 21, {}, &bandLook, 50, "5.Szinsáv", "Az 5. sávban választott szín"},
     {Kind::Label, 8, 8, 344, 97, 24, " Érték :     ", &captionLook, noTabStop},
-    {Kind::Edit, 6, 112, 344, 169, 24, {}, &boxLook, 51},
-    {Kind::Edit, 8, 304, 344, 57, 24, {}, &boxLook, 69},
+    {Kind::Edit, 6, 112, 344, 169, 24, {}, &boxLook, 51, "Érték"},
+    {Kind::Edit, 8, 304, 344, 57, 24, {}, &boxLook, 69, "Mértékegység"},
     {Kind::Label, 7, 8, 376, 95, 24, " Tűrés  % ", &captionLook, noTabStop},
-    {Kind::Edit, 7, 112, 376, 73, 24, {}, &boxLook, 53},
+    {Kind::Edit, 7, 112, 376, 73, 24, {}, &boxLook, 53, "Tűrés %"},
     {Kind::Label, 6, 192, 376, 191, 20, "    Druvesk 2000.VII.    ", &creditLook, noTabStop},
-    {Kind::Button, 1, 400, 232, 105, 65, "OK", &brownTextLook, 52},
-    {Kind::Button, 50, 400, 328, 105, 65, "Kilépés", nullptr, 61},
+    {Kind::Button, 1, 400, 232, 105, 65, "OK", &brownTextLook, 52, {}, "Kiszámítja az értéket, a mértékegységet és a tűrést"},
+    {Kind::Button, 50, 400, 328, 105, 65, "Kilépés", nullptr, 61, {}, "Bezárja a programot"},
 }};
 
 inline constexpr int evaluateButton = 1;

@@ -2,10 +2,11 @@
 
 #include "FormDescription.h"
 #include "colourcode/evaluation.h"
-#include "resistor.xpm"
+#include "Icon.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -82,7 +83,7 @@ TForm1::TForm1(Beeper beep, QWidget *parent)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form::title));
-    setWindowIcon(QIcon(QPixmap(resistor_xpm)));
+    setWindowIcon(QIcon(QPixmap::fromImage(resistorIcon())));
     applyLook(*this, form::windowLook);
     setAutoFillBackground(true);
     // The frame is unknown until the window is on screen; resizeEvent() allows for it later.
@@ -108,14 +109,18 @@ void TForm1::buildGrid(FocusChain &focusChain)
             const auto column = static_cast<std::size_t>(band) - 1;
             const form::GridCell &cell = form::grid[static_cast<std::size_t>(row)][column];
             const bool offered = colourcode::isOffered(band, row);
-            const auto caption = offered ? colourcode::palette[static_cast<std::size_t>(row)].caption
-                                         : form::inactiveCaption;
+            const QString colourName = toQString(colourcode::palette[static_cast<std::size_t>(row)].caption);
 
-            QPushButton *button = makeButton(this, cell.button, toQString(caption));
+            QPushButton *button = makeButton(this, cell.button, offered ? colourName : toQString(form::inactiveCaption));
             button->setGeometry(form::columnLeft[column], form::rowTop(row), form::cellWidth,
                                 form::cellHeight);
             if (cell.look)
                 applyLook(*button, *cell.look);
+            // The five "Barna" buttons differ only by their column; say which band it is.
+            const QString bandText = toQString(form::bandDescription[column]);
+            button->setAccessibleDescription(
+                offered ? bandText
+                        : QStringLiteral("%1: %2 %3").arg(bandText, colourName, toQString(form::inactiveDescription)));
             focusChain.at(static_cast<std::size_t>(cell.tabOrder)) = button;
 
             if (offered)
@@ -157,6 +162,10 @@ void TForm1::buildControls(FocusChain &focusChain)
         }
         }
         widget->setGeometry(control.left, control.top, control.width, control.height);
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
+        if (!control.accessibleDescription.empty())
+            widget->setAccessibleDescription(toQString(control.accessibleDescription));
         if (control.look)
             applyLook(*widget, *control.look);
         if (control.tabOrder != form::noTabStop)
@@ -187,8 +196,11 @@ void TForm1::setBoxText(colourcode::Box box, std::string_view text)
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && normalSize_ == NormalSize::Unsettled
-        && windowState() == Qt::WindowNoState)
+    if (event->type() != QEvent::WindowStateChange || normalSize_ != NormalSize::Unsettled)
+        return;
+    // Only a window on screen has a frame to allow for.
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if (isVisible() && (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
         normalSize_ = NormalSize::Restoring;
 }
 

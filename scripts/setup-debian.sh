@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian, where it is missing:
 # the compiler and CMake, Qt 6 Widgets, the window's font and two comma-decimal locales
-# that the tests run under.
+# that the tests run under. Further package names on the command line are installed too.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-extra fontconfig locales)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-extra fontconfig locales "$@")
 test_locales=(hu_HU de_DE)
 
 as_root() {

@@ -1,8 +1,10 @@
 // Tests of the real window: clicks, key presses and typing into its widgets, texts read back.
 
+#include "Icon.h"
 #include "Unit1.h"
 #include "reference.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,8 @@ private slots:
     void spaceAndEnterClickTheFocusedButton();
     void opensMaximisedWithTitleAndNormalGeometry();
     void looksAsDescribed();
+    void screenReadersTellControlsApart();
+    void iconFilesMatchTheDrawing();
     void randomUseMatchesModel();
     void exitClosesWindowAndEndsEventLoop();
 };
@@ -289,9 +293,10 @@ void TestWindow::opensMaximisedWithTitleAndNormalGeometry()
     QVERIFY(!f.window->windowIcon().isNull());
     QCOMPARE(f.window->windowIcon().availableSizes().value(0), QSize(32, 32));
 
-    // Where the window goes when restored. Offscreen windows have no frame, so outer and
-    // inner size are one here.
-    QCOMPARE(f.window->normalGeometry(), QRect(142, 118, 505, 306));
+    // Restored, it takes its normal place, with the frame counted in its outer size.
+    f.window->showNormal();
+    QTRY_VERIFY(!f.window->isMaximized());
+    QTRY_COMPARE(f.window->frameGeometry(), QRect(142, 118, 505, 306));
 }
 
 // Rendered pixels and fonts, so that a colour set on the wrong palette role shows.
@@ -322,6 +327,51 @@ void TestWindow::looksAsDescribed()
     QCOMPARE(f.button(QStringLiteral("Button1"))->geometry(), QRect(400, 232, 105, 65));
     QCOMPARE(f.button(QStringLiteral("Button50"))->geometry(), QRect(400, 328, 105, 65));
     QCOMPARE(f.button(QStringLiteral("Button50"))->text(), QStringLiteral("Kilépés"));
+}
+
+void TestWindow::screenReadersTellControlsApart()
+{
+    Fixture f;
+    const auto accessible = [&f](const QString &name, QAccessible::Text which) {
+        QWidget *widget = f.window->findChild<QWidget *>(name);
+        QAccessibleInterface *interface = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        return interface ? interface->text(which) : QStringLiteral("<no interface>");
+    };
+
+    // The visible caption is the name; the band tells the five "Barna" buttons apart.
+    QStringList brownDescriptions;
+    for (int band = 1; band <= 5; ++band) {
+        QCOMPARE(accessible(cellName(band, Brown), QAccessible::Name), QStringLiteral("Barna"));
+        brownDescriptions << accessible(cellName(band, Brown), QAccessible::Description);
+    }
+    QCOMPARE(brownDescriptions.at(0), QStringLiteral("1. színsáv, első számjegy"));
+    QCOMPARE(brownDescriptions.at(3), QStringLiteral("4. színsáv, szorzó"));
+    brownDescriptions.removeDuplicates();
+    QCOMPARE(brownDescriptions.size(), 5);
+
+    QCOMPARE(accessible(cellName(1, Black), QAccessible::Name), QStringLiteral("----------"));
+    QCOMPARE(accessible(cellName(1, Black), QAccessible::Description),
+             QStringLiteral("1. színsáv, első számjegy: Fekete ebben a sávban nem választható"));
+
+    QCOMPARE(accessible(QStringLiteral("Edit1"), QAccessible::Name), QStringLiteral("1.Szinsáv"));
+    QCOMPARE(accessible(QStringLiteral("Edit6"), QAccessible::Name), QStringLiteral("Érték"));
+    QCOMPARE(accessible(QStringLiteral("Edit7"), QAccessible::Name), QStringLiteral("Tűrés %"));
+    QCOMPARE(accessible(QStringLiteral("Button1"), QAccessible::Name), QStringLiteral("OK"));
+}
+
+// The committed icon files are made from the drawing by scripts/icons.sh; they must not drift.
+void TestWindow::iconFilesMatchTheDrawing()
+{
+    const QString folder = QStringLiteral(ICON_FOLDER);
+    for (const int size : {32, 64, 128, 256}) {
+        const QImage committed(folder + QStringLiteral("/resistor-%1.png").arg(size));
+        QCOMPARE(committed.size(), QSize(size, size));
+        QVERIFY2(committed.convertToFormat(QImage::Format_ARGB32) == resistorIcon(size).convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(QStringLiteral("resistor-%1.png differs from the drawing; run scripts/icons.sh").arg(size)));
+    }
+    const QImage ico(folder + QStringLiteral("/resistor.ico"));
+    QVERIFY2(ico.convertToFormat(QImage::Format_ARGB32) == resistorIcon().convertToFormat(QImage::Format_ARGB32),
+             "resistor.ico differs from the drawing; run scripts/icons.sh");
 }
 
 // Random clicks and typing, applied to the window and to a small model of what it must show.

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Regenerates app/icons/ (desktop PNGs and the Windows .ico) from app/resistor.xpm.
+# A test fails when the committed files no longer match the drawing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-debian.sh
+cmake --preset release
+cmake --build --preset release --target icon_export
+./build/release/app/icon_export app/icons
+echo "wrote app/icons/"
