@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -84,8 +86,11 @@ TForm1::TForm1(Beeper beep, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(form::title));
     setWindowIcon(QIcon(QPixmap::fromImage(resistorIcon())));
-    applyLook(*this, form::windowLook);
-    setAutoFillBackground(true);
+    // The window's background is painted rather than set in its palette: a palette of its own
+    // would give each of its buttons a palette of its own too, and Qt's styles cache button
+    // faces per palette, so every button would be drawn from scratch.
+    setFont(fontOf(form::windowLook));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The frame is unknown until the window is on screen; resizeEvent() allows for it later.
     move(form::normalLeft, form::normalTop);
     resize(form::normalWidth, form::normalHeight);
@@ -186,6 +191,11 @@ void TForm1::Button1Click()
 void TForm1::Button50Click()
 {
     close();
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), toQColor(*form::windowLook.background));
 }
 
 void TForm1::setBoxText(colourcode::Box box, std::string_view text)

@@ -14,8 +14,10 @@
 #include <QtTest>
 
 #include <array>
+#include <clocale>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using namespace reference;
 
@@ -113,9 +115,11 @@ QStringList markers()
     return texts;
 }
 
+// The colour at a point in the widget's own (device-independent) coordinates.
 QColor pixelAt(QWidget *widget, QPoint point)
 {
-    return widget->grab().toImage().pixelColor(point);
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(point * image.devicePixelRatio());
 }
 
 } // namespace
@@ -135,6 +139,7 @@ private slots:
     void looksAsDescribed();
     void screenReadersTellControlsApart();
     void iconFilesMatchTheDrawing();
+    void valueIgnoresCommaLocale();
     void randomUseMatchesModel();
     void exitClosesWindowAndEndsEventLoop();
 };
@@ -372,6 +377,18 @@ void TestWindow::iconFilesMatchTheDrawing()
     const QImage ico(folder + QStringLiteral("/resistor.ico"));
     QVERIFY2(ico.convertToFormat(QImage::Format_ARGB32) == resistorIcon().convertToFormat(QImage::Format_ARGB32),
              "resistor.ico differs from the drawing; run scripts/icons.sh");
+}
+
+// QApplication takes the process locale from the environment; the value must keep its ".".
+void TestWindow::valueIgnoresCommaLocale()
+{
+    if (std::string_view(std::localeconv()->decimal_point) != ",")
+        QSKIP("the process locale has no decimal comma (CTest's tst_window_comma_locale sets one)");
+    Fixture f;
+    f.pick({Yellow, Violet, Black, Brown, Brown});
+    f.evaluate();
+    QCOMPARE(f.box(6)->text(), QStringLiteral("  4.700"));
+    QCOMPARE(f.box(7)->text(), QStringLiteral(" 1    %"));
 }
 
 // Random clicks and typing, applied to the window and to a small model of what it must show.

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and runs them on the offscreen platform: every figure with
+# its baseline from the same run, then one "ratio ..." line per target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-debian.sh libbenchmark-dev
+cmake --preset release
+cmake --build --preset release --target bench
+QT_QPA_PLATFORM=offscreen ./build/release/bench/bench \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
