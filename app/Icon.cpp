@@ -4,7 +4,8 @@
 
 QImage resistorIcon(int size)
 {
-    const QImage drawn(resistor_xpm);
+    // Parsed once: the drawing never changes.
+    static const QImage drawn(resistor_xpm);
     if (size == drawn.width())
         return drawn;
     return drawn.convertToFormat(QImage::Format_ARGB32)
