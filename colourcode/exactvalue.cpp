@@ -1,0 +1,222 @@
+#include "colourcode/exactvalue.h"
+
+#include "colourcode/palette.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace colourcode {
+
+namespace {
+
+int digitCount(std::int64_t n)
+{
+    int count = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::int64_t powerOfTenInt(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+// The three-digit significand 100..999 and the power of ten that go with a value of at most
+// three significant digits, or nullopt for 0 or a longer value.
+std::optional<std::pair<int, int>> threeDigits(ExactValue value)
+{
+    if (value.significand <= 0)
+        return std::nullopt;
+    const int digits = digitCount(value.significand);
+    if (digits > 3)
+        return std::nullopt;
+    const int shift = 3 - digits;
+    return std::pair{static_cast<int>(value.significand * powerOfTenInt(shift)), value.exponent - shift};
+}
+
+} // namespace
+
+ExactValue ExactValue::of(std::int64_t significand, int exponent)
+{
+    if (significand == 0)
+        return {0, 0};
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    return {significand, exponent};
+}
+
+ExactValue selectedValue(const SelectionState &state)
+{
+    std::int64_t number = 0;
+    for (const std::string *text : {&state.DigitText1, &state.DigitText2, &state.DigitText3})
+        for (const char c : *text)
+            number = number * 10 + (c - '0');
+    return ExactValue::of(number, state.MultiplierIndex - multiplierCodeOffset);
+}
+
+std::string decimalText(ExactValue value)
+{
+    std::string digits = std::to_string(value.significand);
+    if (value.exponent >= 0)
+        return digits + std::string(static_cast<std::size_t>(value.exponent), '0');
+    const auto fraction = static_cast<std::size_t>(-value.exponent);
+    if (digits.size() <= fraction)
+        digits.insert(0, fraction - digits.size() + 1, '0');
+    digits.insert(digits.size() - fraction, ".");
+    return digits;
+}
+
+std::string letterCode(ExactValue value, std::int32_t toleranceCode)
+{
+    struct Prefix {
+        char letter;
+        int exponent;
+    };
+    static constexpr std::array<Prefix, 5> prefixes = {{{'T', 12}, {'G', 9}, {'M', 6}, {'K', 3}, {'R', 0}}};
+    static constexpr std::array<char, 5> toleranceLetters = {'F', 'G', 'D', 'C', 'B'};
+
+    // The largest prefix that leaves a whole part of at least 1.
+    const int magnitude = value.significand == 0 ? 0 : digitCount(value.significand) - 1 + value.exponent;
+    const auto prefix = std::find_if(prefixes.begin(), prefixes.end(),
+                                     [magnitude](const Prefix &p) { return magnitude >= p.exponent; });
+    const Prefix chosen = prefix == prefixes.end() ? prefixes.back() : *prefix;
+
+    std::string text = decimalText(ExactValue::of(value.significand, value.exponent - chosen.exponent));
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text[point] = chosen.letter;
+        if (text.front() == '0')
+            text.erase(0, 1); // "0R47" is written "R47"
+    } else {
+        text += chosen.letter;
+        if (text.size() == 2)
+            text += '0'; // "1K0", so that a lone digit is not read as a typo
+    }
+    if (toleranceCode >= 1 && toleranceCode <= static_cast<std::int32_t>(toleranceLetters.size()))
+        text += toleranceLetters[static_cast<std::size_t>(toleranceCode - 1)];
+    return text;
+}
+
+std::optional<SeriesCheck> checkSeries(ExactValue value, std::int32_t toleranceCode)
+{
+    const auto series = seriesForTolerance(toleranceCode);
+    const auto digits = threeDigits(value);
+    if (!series || !digits)
+        return std::nullopt;
+    const auto [significand, exponent] = *digits;
+    const auto values = series->values;
+
+    const auto notBelow = std::lower_bound(values.begin(), values.end(), significand);
+    if (notBelow != values.end() && *notBelow == significand)
+        return SeriesCheck{*series, true, value, value};
+    // Every series starts at 100, so there is always one below; above, the next decade's 100.
+    const ExactValue below = ExactValue::of(*(notBelow - 1), exponent);
+    const ExactValue above = notBelow == values.end() ? ExactValue::of(100, exponent + 1)
+                                                      : ExactValue::of(*notBelow, exponent);
+    return SeriesCheck{*series, false, below, above};
+}
+
+std::optional<ExactValue> parseValue(std::string_view text)
+{
+    std::string digits;
+    int fractionDigits = 0;
+    std::optional<int> prefixExponent;
+    bool point = false;
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            if (point)
+                ++fractionDigits;
+            continue;
+        }
+        if ((c == '.' || c == ',') && !point && !prefixExponent) {
+            point = true;
+            continue;
+        }
+        int exponent = 0;
+        switch (c) {
+        case 'R': case 'r': exponent = 0; break;
+        case 'k': case 'K': exponent = 3; break;
+        case 'M': exponent = 6; break;
+        case 'G': case 'g': exponent = 9; break;
+        default: return std::nullopt;
+        }
+        if (prefixExponent)
+            return std::nullopt;
+        prefixExponent = exponent;
+        // A letter after a decimal point must end the value ("4.7k"); on its own it is the
+        // decimal point ("4K7").
+        if (point && i + 1 != text.size())
+            return std::nullopt;
+        point = true;
+    }
+
+    const auto first = digits.find_first_not_of('0');
+    if (digits.empty())
+        return std::nullopt;
+    const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
+    if (significant.size() > static_cast<std::size_t>(std::numeric_limits<std::int64_t>::digits10))
+        return std::nullopt;
+    return ExactValue::of(std::stoll(significant), prefixExponent.value_or(0) - fractionDigits);
+}
+
+std::optional<std::int32_t> parseTolerance(std::string_view text)
+{
+    std::string number(text);
+    number.erase(std::remove(number.begin(), number.end(), ' '), number.end());
+    if (!number.empty() && number.back() == '%')
+        number.pop_back();
+    std::replace(number.begin(), number.end(), ',', '.');
+    if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    const auto value = parseValue(number);
+    if (!value)
+        return std::nullopt;
+    static constexpr std::array<ExactValue, 5> tolerances = {{{1, 0}, {2, 0}, {5, -1}, {25, -2}, {1, -1}}};
+    const auto found = std::find(tolerances.begin(), tolerances.end(), *value);
+    if (found == tolerances.end())
+        return std::nullopt;
+    return static_cast<std::int32_t>(found - tolerances.begin()) + 1;
+}
+
+std::variant<Marking, std::string> encode(ExactValue value, std::optional<std::int32_t> toleranceCode)
+{
+    if (value.significand == 0)
+        return std::string("0 ohm has no colour marking");
+    if (digitCount(value.significand) > 3)
+        return "needs " + std::to_string(digitCount(value.significand))
+            + " significant digits; the bands mark three";
+    const auto [significand, exponent] = *threeDigits(value);
+    // Band-4 rows 0..11 are the multipliers 10^-2 .. 10^9.
+    const int multiplierRow = exponent + multiplierCodeOffset - 1;
+    if (multiplierRow < 0 || multiplierRow >= rowCount)
+        return "needs a multiplier of 10^" + std::to_string(exponent)
+            + "; the bands offer 10^-2 to 10^9";
+
+    Marking marking{};
+    const int digitRowOffset = 2; // a digit d sits in row d + 2
+    marking[0] = significand / 100 + digitRowOffset;
+    marking[1] = significand / 10 % 10 + digitRowOffset;
+    marking[2] = significand % 10 + digitRowOffset;
+    marking[3] = multiplierRow;
+    marking[4] = noRow;
+    if (toleranceCode) {
+        for (int row = 0; row < rowCount; ++row)
+            if (palette[static_cast<std::size_t>(row)].toleranceCode == *toleranceCode)
+                marking[4] = row;
+        if (marking[4] == noRow)
+            return std::string("no colour marks that tolerance");
+    }
+    return marking;
+}
+
+} // namespace colourcode
