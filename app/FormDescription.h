@@ -48,13 +48,18 @@ inline constexpr std::string_view inactiveCaption = "----------";
 inline constexpr int cellWidth = 65;
 inline constexpr int cellHeight = 25;
 inline constexpr std::array<int, 5> columnLeft = {8, 80, 152, 224, 296};
-constexpr int rowTop(int row) { return 8 + 24 * row; }
+constexpr int rowTop(int row)
+{
+    return 8 + 24 * row;
+}
 
 // How a screen reader tells the grid's columns apart, by band.
+// clang-format off
 inline constexpr std::array<std::string_view, 5> bandDescription = {
     "1. színsáv, első számjegy", "2. színsáv, második számjegy", "3. színsáv, harmadik számjegy",
     "4. színsáv, szorzó", "5. színsáv, tűrés",
 };
+// clang-format on
 inline constexpr std::string_view inactiveDescription = "ebben a sávban nem választható";
 
 struct GridCell {
@@ -64,6 +69,7 @@ struct GridCell {
 };
 
 // [row][band - 1]
+// clang-format off
 inline constexpr std::array<std::array<GridCell, 5>, 12> grid = {{
     {{{2, 54}, {14, 57}, {26, 59}, {37, 29}, {51, 62}}},
     {{{3, 55}, {25, 58}, {49, 60}, {38, 30}, {54, 63}}},
@@ -78,6 +84,7 @@ inline constexpr std::array<std::array<GridCell, 5>, 12> grid = {{
     {{{11, 7}, {23, 17}, {35, 27}, {47, 39}, {61, 67}}},
     {{{12, 8}, {24, 18}, {36, 28}, {48, 40}, {62, 68}}},
 }};
+// clang-format on
 
 // Everything outside the grid.
 enum class Kind { Button, Edit, Label };
@@ -95,6 +102,7 @@ struct Control {
     std::string_view accessibleDescription = {};
 };
 
+// clang-format off
 inline constexpr std::array<Control, 18> controls = {{
     {Kind::Label, 1, 8, 304, 64, 13, "1.Szinsáv  ", &bandLook, noTabStop},
     {Kind::Label, 2, 80, 304, 64, 13, "2.Szinsáv  ", &bandLook, noTabStop},
@@ -112,9 +120,11 @@ inline constexpr std::array<Control, 18> controls = {{
     {Kind::Label, 7, 8, 376, 95, 24, " Tűrés  % ", &captionLook, noTabStop},
     {Kind::Edit, 7, 112, 376, 73, 24, {}, &boxLook, 53, "Tűrés %"},
     {Kind::Label, 6, 192, 376, 191, 20, "    Druvesk 2000.VII.    ", &creditLook, noTabStop},
-    {Kind::Button, 1, 400, 232, 105, 65, "OK", &brownTextLook, 52, {}, "Kiszámítja az értéket, a mértékegységet és a tűrést"},
+    {Kind::Button, 1, 400, 232, 105, 65, "OK", &brownTextLook, 52, {},
+        "Kiszámítja az értéket, a mértékegységet és a tűrést"},
     {Kind::Button, 50, 400, 328, 105, 65, "Kilépés", nullptr, 61, {}, "Bezárja a programot"},
 }};
+// clang-format on
 
 inline constexpr int evaluateButton = 1;
 inline constexpr int exitButton = 50;

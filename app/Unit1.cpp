@@ -1,12 +1,11 @@
 #include "Unit1.h"
 
 #include "FormDescription.h"
-#include "colourcode/evaluation.h"
 #include "Icon.h"
+#include "colourcode/evaluation.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <string_view>
 
@@ -78,8 +78,7 @@ TForm1::Beeper TForm1::defaultBeep()
     return [] { QApplication::beep(); };
 }
 
-TForm1::TForm1(Beeper beep, QWidget *parent)
-    : QWidget(parent), beep_(std::move(beep))
+TForm1::TForm1(Beeper beep, QWidget *parent) : QWidget(parent), beep_(std::move(beep))
 {
     QFont::insertSubstitution(toQString(form::fontFamily), toQString(substituteFamily));
 
@@ -116,16 +115,18 @@ void TForm1::buildGrid(FocusChain &focusChain)
             const bool offered = colourcode::isOffered(band, row);
             const QString colourName = toQString(colourcode::palette[static_cast<std::size_t>(row)].caption);
 
-            QPushButton *button = makeButton(this, cell.button, offered ? colourName : toQString(form::inactiveCaption));
-            button->setGeometry(form::columnLeft[column], form::rowTop(row), form::cellWidth,
-                                form::cellHeight);
+            QPushButton *button
+                = makeButton(this, cell.button, offered ? colourName : toQString(form::inactiveCaption));
+            button->setGeometry(
+                form::columnLeft[column], form::rowTop(row), form::cellWidth, form::cellHeight);
             if (cell.look)
                 applyLook(*button, *cell.look);
             // The five "Barna" buttons differ only by their column; say which band it is.
             const QString bandText = toQString(form::bandDescription[column]);
-            button->setAccessibleDescription(
-                offered ? bandText
-                        : QStringLiteral("%1: %2 %3").arg(bandText, colourName, toQString(form::inactiveDescription)));
+            button->setAccessibleDescription(offered
+                    ? bandText
+                    : QStringLiteral("%1: %2 %3")
+                          .arg(bandText, colourName, toQString(form::inactiveDescription)));
             focusChain.at(static_cast<std::size_t>(cell.tabOrder)) = button;
 
             if (offered)

@@ -65,12 +65,19 @@ std::unique_ptr<QWidget> makePlainWindow()
             (new QPushButton(QStringLiteral("----------"), window.get()))
                 ->setGeometry(left, form::rowTop(row), form::cellWidth, form::cellHeight);
     for (const form::Control &control : form::controls) {
-        const QString caption = QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
+        const QString caption
+            = QString::fromUtf8(control.caption.data(), static_cast<qsizetype>(control.caption.size()));
         QWidget *widget = nullptr;
         switch (control.kind) {
-        case form::Kind::Button: widget = new QPushButton(caption, window.get()); break;
-        case form::Kind::Edit: widget = new QLineEdit(window.get()); break;
-        case form::Kind::Label: widget = new QLabel(caption, window.get()); break;
+        case form::Kind::Button:
+            widget = new QPushButton(caption, window.get());
+            break;
+        case form::Kind::Edit:
+            widget = new QLineEdit(window.get());
+            break;
+        case form::Kind::Label:
+            widget = new QLabel(caption, window.get());
+            break;
         }
         widget->setGeometry(control.left, control.top, control.width, control.height);
     }
@@ -110,10 +117,10 @@ struct ClickTargets {
 ClickTargets clickTargets(TForm1 &window)
 {
     return {{window.findChild<QPushButton *>(QStringLiteral("Button4")),
-             window.findChild<QPushButton *>(QStringLiteral("Button5"))},
-            window.findChild<QPushButton *>(QStringLiteral("Button1")),
-            window.findChild<QLineEdit *>(QStringLiteral("Edit1")),
-            window.findChild<QLineEdit *>(QStringLiteral("Edit6"))};
+                window.findChild<QPushButton *>(QStringLiteral("Button5"))},
+        window.findChild<QPushButton *>(QStringLiteral("Button1")),
+        window.findChild<QLineEdit *>(QStringLiteral("Edit1")),
+        window.findChild<QLineEdit *>(QStringLiteral("Edit6"))};
 }
 
 // One colour cell click; alternating "Barna" and "Vörös" in band 1 changes the band box each time.
@@ -154,8 +161,8 @@ BENCHMARK(BM_ClickColourCellThenOk)->Unit(benchmark::kMicrosecond);
 void BM_ClickBaseline(benchmark::State &state)
 {
     QWidget window;
-    const std::array buttons = {new QPushButton(QStringLiteral("Barna"), &window),
-                                new QPushButton(QStringLiteral("Vörös"), &window)};
+    const std::array buttons = {
+        new QPushButton(QStringLiteral("Barna"), &window), new QPushButton(QStringLiteral("Vörös"), &window)};
     auto *box = new QLineEdit(&window);
     buttons[0]->setGeometry(8, 80, 65, 25);
     buttons[1]->setGeometry(8, 104, 65, 25);
@@ -204,9 +211,9 @@ std::vector<colourcode::SelectionState> everySelection()
             for (const int third : otherDigit)
                 for (const int factor : multiplier) {
                     colourcode::SelectionState state;
-                    const std::pair<Band, int> picks[] = {{Band::FirstDigit, first}, {Band::SecondDigit, second},
-                                                          {Band::ThirdDigit, third}, {Band::Multiplier, factor},
-                                                          {Band::Tolerance, selections.size() % 2 ? none : 7}};
+                    const std::pair<Band, int> picks[]
+                        = {{Band::FirstDigit, first}, {Band::SecondDigit, second}, {Band::ThirdDigit, third},
+                            {Band::Multiplier, factor}, {Band::Tolerance, selections.size() % 2 ? none : 7}};
                     for (const auto &[band, row] : picks)
                         if (row != none)
                             colourcode::pick(state, ignored, band, row);
@@ -271,8 +278,8 @@ public:
         for (const Run &run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (!run.error_occurred && (median || run.run_type == Run::RT_Iteration))
-                nanoseconds[run.run_name.str()] = run.GetAdjustedRealTime()
-                    / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+                nanoseconds[run.run_name.str()]
+                    = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -338,15 +345,18 @@ int main(int argc, char *argv[])
         afterMany = residentKiB();
     }
     if (measureMemory)
-        std::printf("\nresident memory: %ld KiB after opening, %ld KiB after 1,000 clicks, %ld KiB after 200,000 clicks\n",
-                    opened, afterFew, afterMany);
+        std::printf("\nresident memory: %ld KiB after opening, %ld KiB after 1,000 clicks, %ld KiB after "
+                    "200,000 clicks\n",
+            opened, afterFew, afterMany);
 
+    // clang-format off
     const Target targets[] = {
         {"window-start", "BM_WindowStart", "BM_WindowStartBaseline", 1, 1.3},
         {"click-colour-cell", "BM_ClickColourCell", "BM_ClickBaseline", 1, 1.5},
         {"click-colour-cell-then-ok", "BM_ClickColourCellThenOk", "BM_ClickBaseline", 2, 1.5},
         {"evaluation", "BM_Evaluation", "BM_EvaluationBaseline", 1, 10.0},
     };
+    // clang-format on
     std::printf("\n");
     for (const Target &target : targets) {
         const auto measured = reporter.nanoseconds.find(target.measured);
@@ -355,7 +365,7 @@ int main(int argc, char *argv[])
             continue; // filtered out with --benchmark_filter
         const double ratio = measured->second / (baseline->second * target.baselineTimes);
         std::printf("ratio %s %.2f target %.1f %s\n", target.figure, ratio, target.target,
-                    ratio <= target.target ? "met" : "missed");
+            ratio <= target.target ? "met" : "missed");
     }
     if (afterMany >= 0) {
         const long growth = afterMany - afterFew;

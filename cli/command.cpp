@@ -103,18 +103,20 @@ Reading read(const Picks &picks)
     std::int32_t unitIndex = 0;
     for (int band = 1; band <= 5; ++band)
         if (picks[static_cast<std::size_t>(band - 1)] != colourcode::noRow)
-            colourcode::pick(state, boxes, static_cast<Band>(band), picks[static_cast<std::size_t>(band - 1)]);
+            colourcode::pick(
+                state, boxes, static_cast<Band>(band), picks[static_cast<std::size_t>(band - 1)]);
     colourcode::evaluate(state, unitIndex, boxes);
     const auto ohms = colourcode::selectedValue(state);
     return {boxes.text(Box::Value), boxes.text(Box::Unit), boxes.text(Box::Tolerance), ohms,
-            state.ToleranceIndex, colourcode::checkSeries(ohms, state.ToleranceIndex)};
+        state.ToleranceIndex, colourcode::checkSeries(ohms, state.ToleranceIndex)};
 }
 
 std::string colourWords(const Picks &picks, std::string_view separator)
 {
     std::string words;
     for (std::size_t i = 0; i < picks.size(); ++i)
-        words += (i ? std::string(separator) : "") + std::string(picks[i] == colourcode::noRow ? "-" : caption(picks[i]));
+        words += (i ? std::string(separator) : "")
+            + std::string(picks[i] == colourcode::noRow ? "-" : caption(picks[i]));
     return words;
 }
 
@@ -134,8 +136,9 @@ Reversal reverse(const Picks &picks)
     }
     for (int band = 1; band <= 5; ++band)
         if (!colourcode::isOffered(static_cast<Band>(band), reversed[static_cast<std::size_t>(band - 1)]))
-            return {std::nullopt, std::string(caption(reversed[static_cast<std::size_t>(band - 1)]))
-                                      + " is not offered in band " + std::to_string(band)};
+            return {std::nullopt,
+                std::string(caption(reversed[static_cast<std::size_t>(band - 1)]))
+                    + " is not offered in band " + std::to_string(band)};
     return {reversed, {}};
 }
 
@@ -155,9 +158,11 @@ std::string seriesJson(const Reading &reading)
     if (!reading.series)
         return "null";
     const auto &check = *reading.series;
-    std::string json = "{\"name\":" + jsonString(check.series.name) + ",\"standard\":" + (check.standard ? "true" : "false");
+    std::string json = "{\"name\":" + jsonString(check.series.name)
+        + ",\"standard\":" + (check.standard ? "true" : "false");
     if (!check.standard)
-        json += ",\"below\":" + colourcode::decimalText(check.below) + ",\"above\":" + colourcode::decimalText(check.above);
+        json += ",\"below\":" + colourcode::decimalText(check.below)
+            + ",\"above\":" + colourcode::decimalText(check.above);
     return json + "}";
 }
 
@@ -169,7 +174,8 @@ bool isStandard(const Reading &reading)
 std::string readingJson(const Reading &reading)
 {
     return "\"value\":" + jsonString(reading.value) + ",\"unit\":" + jsonString(reading.unit)
-        + ",\"tolerance\":" + jsonString(reading.tolerance) + ",\"ohms\":" + colourcode::decimalText(reading.ohms)
+        + ",\"tolerance\":" + jsonString(reading.tolerance)
+        + ",\"ohms\":" + colourcode::decimalText(reading.ohms)
         + ",\"iec\":" + jsonString(colourcode::letterCode(reading.ohms, reading.toleranceCode))
         + ",\"series\":" + seriesJson(reading);
 }
@@ -214,7 +220,10 @@ void printDecode(const Picks &picks, bool json, std::ostream &out)
         << colourcode::decimalText(reversed->ohms) << ", series " << seriesText(*reversed) << "\n";
     const bool forward = isStandard(reading), backward = isStandard(*reversed);
     out << "standard   "
-        << (forward && backward ? "both readings" : forward ? "this reading" : backward ? "the reversed reading" : "neither reading")
+        << (forward && backward ? "both readings"
+                   : forward    ? "this reading"
+                   : backward   ? "the reversed reading"
+                                : "neither reading")
         << "\n";
 }
 
@@ -227,13 +236,15 @@ int fail(std::ostream &err, const std::string &message)
 int decode(std::span<const std::string_view> words, bool json, std::ostream &out, std::ostream &err)
 {
     if (words.size() != 5)
-        return fail(err, "decoding takes 5 band words (a colour or - each), got " + std::to_string(words.size())
-                             + "; see --help");
+        return fail(err,
+            "decoding takes 5 band words (a colour or - each), got " + std::to_string(words.size())
+                + "; see --help");
     Picks picks{};
     for (int band = 1; band <= 5; ++band) {
         const std::string_view word = words[static_cast<std::size_t>(band - 1)];
         const auto bandName = "band " + std::to_string(band) + ": ";
-        const auto accepts = "; band " + std::to_string(band) + " takes " + offeredList(static_cast<Band>(band)) + " or -";
+        const auto accepts
+            = "; band " + std::to_string(band) + " takes " + offeredList(static_cast<Band>(band)) + " or -";
         if (word == "-") {
             picks[static_cast<std::size_t>(band - 1)] = colourcode::noRow;
             continue;
@@ -255,7 +266,8 @@ int encode(std::span<const std::string_view> words, bool json, std::ostream &out
         return fail(err, "--encode takes a value and optionally a tolerance in percent; see --help");
     const auto value = colourcode::parseValue(words[0]);
     if (!value)
-        return fail(err, "'" + std::string(words[0]) + "' is not a value; write it like 4.7k, 4K7, 4700, 0.1 or 2.2M");
+        return fail(err,
+            "'" + std::string(words[0]) + "' is not a value; write it like 4.7k, 4K7, 4700, 0.1 or 2.2M");
     std::optional<std::int32_t> tolerance;
     if (words.size() == 2) {
         tolerance = colourcode::parseTolerance(words[1]);
@@ -263,8 +275,9 @@ int encode(std::span<const std::string_view> words, bool json, std::ostream &out
             std::string known;
             for (const auto word : toleranceWords)
                 known += (known.empty() ? "" : ", ") + std::string(word);
-            return fail(err, "'" + std::string(words[1]) + "' is not a tolerance the bands mark; they mark "
-                                 + known + " %");
+            return fail(err,
+                "'" + std::string(words[1]) + "' is not a tolerance the bands mark; they mark " + known
+                    + " %");
         }
     }
     const auto marking = colourcode::encode(*value, tolerance);

@@ -11,6 +11,7 @@
 
 namespace colourcode {
 
+// clang-format off
 inline constexpr std::array<std::int16_t, 192> e192 = {
     100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123, 124, 126,
     127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152, 154, 156, 158, 160,
@@ -23,10 +24,10 @@ inline constexpr std::array<std::int16_t, 192> e192 = {
     681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
     866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988,
 };
+// clang-format on
 
 // E96 is every second E192 value and E48 every fourth: the series nest by definition.
-template <std::size_t Step>
-constexpr auto everyNth()
+template<std::size_t Step> constexpr auto everyNth()
 {
     std::array<std::int16_t, e192.size() / Step> values{};
     for (std::size_t i = 0; i < values.size(); ++i)

@@ -16,9 +16,11 @@ constexpr double prefixStep = 0.001;
 constexpr std::size_t displayWidth = 7;
 constexpr int displayDecimals = 3;
 
+// clang-format off
 constexpr std::array<std::string_view, 5> toleranceTexts = {
     " 1    %", " 2    %", " 0,5  %", " 0,25 %", " 0,1  %",
 };
+// clang-format on
 static_assert([] {
     for (auto text : toleranceTexts)
         if (text.size() != 7 || text.back() != '%')
@@ -76,8 +78,8 @@ std::string formatResistance(double value)
     constexpr std::size_t longest = 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + displayDecimals;
     std::array<char, longest + 1> digits{};
     // std::to_chars never looks at the locale, unlike printf and iostreams.
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                      std::chars_format::fixed, displayDecimals);
+    const auto result = std::to_chars(
+        digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, displayDecimals);
     const std::string_view text(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
     std::string padded;
     if (text.size() < displayWidth)

@@ -85,8 +85,8 @@ std::string letterCode(ExactValue value, std::int32_t toleranceCode)
 
     // The largest prefix that leaves a whole part of at least 1.
     const int magnitude = value.significand == 0 ? 0 : digitCount(value.significand) - 1 + value.exponent;
-    const auto prefix = std::find_if(prefixes.begin(), prefixes.end(),
-                                     [magnitude](const Prefix &p) { return magnitude >= p.exponent; });
+    const auto prefix = std::find_if(
+        prefixes.begin(), prefixes.end(), [magnitude](const Prefix &p) { return magnitude >= p.exponent; });
     const Prefix chosen = prefix == prefixes.end() ? prefixes.back() : *prefix;
 
     std::string text = decimalText(ExactValue::of(value.significand, value.exponent - chosen.exponent));
@@ -118,8 +118,8 @@ std::optional<SeriesCheck> checkSeries(ExactValue value, std::int32_t toleranceC
         return SeriesCheck{*series, true, value, value};
     // Every series starts at 100, so there is always one below; above, the next decade's 100.
     const ExactValue below = ExactValue::of(*(notBelow - 1), exponent);
-    const ExactValue above = notBelow == values.end() ? ExactValue::of(100, exponent + 1)
-                                                      : ExactValue::of(*notBelow, exponent);
+    const ExactValue above
+        = notBelow == values.end() ? ExactValue::of(100, exponent + 1) : ExactValue::of(*notBelow, exponent);
     return SeriesCheck{*series, false, below, above};
 }
 
@@ -144,11 +144,23 @@ std::optional<ExactValue> parseValue(std::string_view text)
         }
         int exponent = 0;
         switch (c) {
-        case 'R': case 'r': exponent = 0; break;
-        case 'k': case 'K': exponent = 3; break;
-        case 'M': exponent = 6; break;
-        case 'G': case 'g': exponent = 9; break;
-        default: return std::nullopt;
+        case 'R':
+        case 'r':
+            exponent = 0;
+            break;
+        case 'k':
+        case 'K':
+            exponent = 3;
+            break;
+        case 'M':
+            exponent = 6;
+            break;
+        case 'G':
+        case 'g':
+            exponent = 9;
+            break;
+        default:
+            return std::nullopt;
         }
         if (prefixExponent)
             return std::nullopt;
@@ -199,8 +211,7 @@ std::variant<Marking, std::string> encode(ExactValue value, std::optional<std::i
     // Band-4 rows 0..11 are the multipliers 10^-2 .. 10^9.
     const int multiplierRow = exponent + multiplierCodeOffset - 1;
     if (multiplierRow < 0 || multiplierRow >= rowCount)
-        return "needs a multiplier of 10^" + std::to_string(exponent)
-            + "; the bands offer 10^-2 to 10^9";
+        return "needs a multiplier of 10^" + std::to_string(exponent) + "; the bands offer 10^-2 to 10^9";
 
     Marking marking{};
     const int digitRowOffset = 2; // a digit d sits in row d + 2

@@ -14,11 +14,13 @@ struct EnglishName {
     int row;
 };
 
+// clang-format off
 constexpr std::array<EnglishName, 13> englishNames = {{
     {"silver", 0}, {"gold", 1}, {"black", 2}, {"brown", 3}, {"red", 4},
     {"orange", 5}, {"yellow", 6}, {"green", 7}, {"blue", 8}, {"violet", 9},
     {"grey", 10}, {"gray", 10}, {"white", 11},
 }};
+// clang-format on
 
 // The Hungarian accented letters, both cases, in UTF-8, with the plain letter they fold to.
 struct Fold {
@@ -26,11 +28,13 @@ struct Fold {
     char plain;
 };
 
+// clang-format off
 constexpr std::array<Fold, 18> folds = {{
     {"á", 'a'}, {"Á", 'a'}, {"é", 'e'}, {"É", 'e'}, {"í", 'i'}, {"Í", 'i'},
     {"ó", 'o'}, {"Ó", 'o'}, {"ö", 'o'}, {"Ö", 'o'}, {"ő", 'o'}, {"Ő", 'o'},
     {"ú", 'u'}, {"Ú", 'u'}, {"ü", 'u'}, {"Ü", 'u'}, {"ű", 'u'}, {"Ű", 'u'},
 }};
+// clang-format on
 
 // Lower case without accents; any other non-ASCII byte is kept, so it matches nothing.
 std::string folded(std::string_view text)

@@ -20,11 +20,11 @@ enum class Band : int {
     Tolerance = 5,
 };
 
-inline constexpr std::array allBands = {Band::FirstDigit, Band::SecondDigit, Band::ThirdDigit,
-                                        Band::Multiplier, Band::Tolerance};
+inline constexpr std::array allBands
+    = {Band::FirstDigit, Band::SecondDigit, Band::ThirdDigit, Band::Multiplier, Band::Tolerance};
 
 struct Colour {
-    std::string_view caption; // the text on the colour's buttons and in the band box (UTF-8)
+    std::string_view caption;    // the text on the colour's buttons and in the band box (UTF-8)
     std::int32_t digit;          // significant digit, or noCode where it is not a digit colour
     std::int32_t multiplierCode; // power of ten = code - multiplierCodeOffset
     std::int32_t toleranceCode;  // noCode where it marks no tolerance
@@ -34,6 +34,7 @@ inline constexpr std::int32_t noCode = -1;
 inline constexpr std::int32_t multiplierCodeOffset = 3;
 
 // In grid order: the index is the colour's row in the window.
+// clang-format off
 inline constexpr std::array<Colour, 12> palette = {{
     {"Ezüst", noCode, 1, noCode},
     {"Arany", noCode, 2, noCode},
@@ -48,6 +49,7 @@ inline constexpr std::array<Colour, 12> palette = {{
     {"Szürke", 8, 11, noCode},
     {"Fehér", 9, 12, noCode},
 }};
+// clang-format on
 
 inline constexpr int rowCount = static_cast<int>(palette.size());
 

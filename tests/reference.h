@@ -17,42 +17,60 @@ inline constexpr int none = -1;
 // The row picked in each of bands 1 to 5, or none.
 using Picks = std::array<int, 5>;
 
+// clang-format off
 inline const std::array<std::string, 12> captionOfRow = {
     "Ezüst", "Arany", "Fekete", "Barna", "Vörös", "Narancs",
     "Sárga", "Zöld", "Kék", "Ibolya", "Szürke", "Fehér",
 };
+// clang-format on
 
 // Digit of a colour, or none for silver and gold.
-inline int digitOfRow(int row) { return row >= Black ? row - Black : none; }
+inline int digitOfRow(int row)
+{
+    return row >= Black ? row - Black : none;
+}
 
 // Band-5 code of a colour, or none where the colour marks no tolerance.
 inline int toleranceCodeOfRow(int row)
 {
     switch (row) {
-    case Brown: return 1;
-    case Red: return 2;
-    case Green: return 3;
-    case Blue: return 4;
-    case Violet: return 5;
-    default: return none;
+    case Brown:
+        return 1;
+    case Red:
+        return 2;
+    case Green:
+        return 3;
+    case Blue:
+        return 4;
+    case Violet:
+        return 5;
+    default:
+        return none;
     }
 }
 
+// clang-format off
 inline const std::array<std::string, 5> toleranceTextOfCode = {
     " 1    %", " 2    %", " 0,5  %", " 0,25 %", " 0,1  %",
 };
+// clang-format on
 
 // Bands 1 to 5: no leading black; digits have no silver or gold; the multiplier takes every
 // colour; the tolerance only those with a tolerance code.
 inline bool isOffered(int band, int row)
 {
     switch (band) {
-    case 1: return row >= Brown && row <= White;
+    case 1:
+        return row >= Brown && row <= White;
     case 2:
-    case 3: return row >= Black && row <= White;
-    case 4: return row >= Silver && row <= White;
-    case 5: return toleranceCodeOfRow(row) != none;
-    default: return false;
+    case 3:
+        return row >= Black && row <= White;
+    case 4:
+        return row >= Silver && row <= White;
+    case 5:
+        return toleranceCodeOfRow(row) != none;
+    default:
+        return false;
     }
 }
 
@@ -64,6 +82,7 @@ struct WorkedResult {
     const char *tolerance; // nullptr: the box keeps its earlier text
 };
 
+// clang-format off
 inline const std::array<WorkedResult, 13> workedResults = {{
     {"47 x 10^2, 1 %", {Yellow, Violet, Black, Brown, Brown}, "  4.700", "kOhm", " 1    %"},
     {"100 ohm, 2 %", {Brown, Black, Black, Black, Red}, "100.000", "Ohm", " 2    %"},
@@ -79,6 +98,7 @@ inline const std::array<WorkedResult, 13> workedResults = {{
     {"0.5 %", {Brown, Black, Black, Black, Green}, "100.000", "Ohm", " 0,5  %"},
     {"0.25 %", {Brown, Black, Black, Black, Blue}, "100.000", "Ohm", " 0,25 %"},
 }};
+// clang-format on
 
 struct Reading {
     std::string value;
@@ -86,8 +106,8 @@ struct Reading {
 };
 
 // Digits of bands 1 to 3 (nullopt = unpicked) and the band-4 code (0 = unpicked, 1..12).
-inline Reading expectedReading(std::optional<int> digit1, std::optional<int> digit2,
-                               std::optional<int> digit3, int multiplierCode)
+inline Reading expectedReading(
+    std::optional<int> digit1, std::optional<int> digit2, std::optional<int> digit3, int multiplierCode)
 {
     std::int64_t number = 0;
     for (const auto &digit : {digit1, digit2, digit3})

@@ -37,10 +37,9 @@ bool sameState(const colourcode::SelectionState &a, const colourcode::SelectionS
 {
     return a.MultiplierIndex == b.MultiplierIndex && a.Digit1 == b.Digit1 && a.Digit2 == b.Digit2
         && a.Digit3 == b.Digit3 && a.DigitText1 == b.DigitText1 && a.DigitText2 == b.DigitText2
-        && a.DigitText3 == b.DigitText3 && a.DigitString == b.DigitString
-        && a.DigitNumber == b.DigitNumber && a.Resistance == b.Resistance
-        && a.ResistanceText == b.ResistanceText && a.ParseErrorPos == b.ParseErrorPos
-        && a.ToleranceIndex == b.ToleranceIndex;
+        && a.DigitText3 == b.DigitText3 && a.DigitString == b.DigitString && a.DigitNumber == b.DigitNumber
+        && a.Resistance == b.Resistance && a.ResistanceText == b.ResistanceText
+        && a.ParseErrorPos == b.ParseErrorPos && a.ToleranceIndex == b.ToleranceIndex;
 }
 
 // One evaluation's worth of state, boxes and prefix counter.
@@ -136,11 +135,24 @@ void TestColourCode::pickRecordsOfferedColours()
 
     colourcode::SelectionState expected = before;
     switch (band) {
-    case Band::FirstDigit: expected.Digit1 = digit; expected.DigitText1 = std::to_string(digit); break;
-    case Band::SecondDigit: expected.Digit2 = digit; expected.DigitText2 = std::to_string(digit); break;
-    case Band::ThirdDigit: expected.Digit3 = digit; expected.DigitText3 = std::to_string(digit); break;
-    case Band::Multiplier: expected.MultiplierIndex = row + 1; break;
-    case Band::Tolerance: expected.ToleranceIndex = toleranceCodeOfRow(row); break;
+    case Band::FirstDigit:
+        expected.Digit1 = digit;
+        expected.DigitText1 = std::to_string(digit);
+        break;
+    case Band::SecondDigit:
+        expected.Digit2 = digit;
+        expected.DigitText2 = std::to_string(digit);
+        break;
+    case Band::ThirdDigit:
+        expected.Digit3 = digit;
+        expected.DigitText3 = std::to_string(digit);
+        break;
+    case Band::Multiplier:
+        expected.MultiplierIndex = row + 1;
+        break;
+    case Band::Tolerance:
+        expected.ToleranceIndex = toleranceCodeOfRow(row);
+        break;
     }
     QVERIFY(sameState(reader.state, expected));
 }
@@ -153,11 +165,14 @@ void TestColourCode::pickRefusesWhatTheBandDoesNotOffer()
     const auto boxesBefore = reader.boxes.texts;
     reader.boxes.writes.clear();
 
-    struct Case { int band; int row; };
-    for (const Case c : {Case{1, Black}, Case{1, Gold}, Case{5, Orange}, Case{5, White},
-                         Case{4, -1}, Case{4, 12}, Case{2, 1000}, Case{0, Brown}, Case{6, Brown}}) {
+    struct Case {
+        int band;
+        int row;
+    };
+    for (const Case c : {Case{1, Black}, Case{1, Gold}, Case{5, Orange}, Case{5, White}, Case{4, -1},
+             Case{4, 12}, Case{2, 1000}, Case{0, Brown}, Case{6, Brown}}) {
         QVERIFY2(!colourcode::pick(reader.state, reader.boxes, static_cast<Band>(c.band), c.row),
-                 qPrintable(QStringLiteral("band %1 row %2").arg(c.band).arg(c.row)));
+            qPrintable(QStringLiteral("band %1 row %2").arg(c.band).arg(c.row)));
     }
     QVERIFY(sameState(reader.state, before));
     QVERIFY(reader.boxes.writes.empty());
@@ -243,18 +258,21 @@ void TestColourCode::everyReachableSelectionMatchesExactArithmetic()
                     Reader reader;
                     // Digit d sits at row d + 2, multiplier code c at row c - 1.
                     reader.pickRows({d1 == none ? none : d1 + Black, d2 == none ? none : d2 + Black,
-                                     d3 == none ? none : d3 + Black, code == 0 ? none : code - 1, none});
+                        d3 == none ? none : d3 + Black, code == 0 ? none : code - 1, none});
                     reader.evaluate();
-                    const auto expected = expectedReading(digitOrNone(d1), digitOrNone(d2),
-                                                          digitOrNone(d3), code);
+                    const auto expected
+                        = expectedReading(digitOrNone(d1), digitOrNone(d2), digitOrNone(d3), code);
                     const auto where = QStringLiteral("digits %1 %2 %3, multiplier code %4")
-                                           .arg(d1).arg(d2).arg(d3).arg(code);
+                                           .arg(d1)
+                                           .arg(d2)
+                                           .arg(d3)
+                                           .arg(code);
                     QVERIFY2(reader.boxes.text(Box::Value) == expected.value,
-                             qPrintable(where + ": value " + QString::fromStdString(reader.boxes.text(Box::Value))
-                                        + " expected " + QString::fromStdString(expected.value)));
+                        qPrintable(where + ": value " + QString::fromStdString(reader.boxes.text(Box::Value))
+                            + " expected " + QString::fromStdString(expected.value)));
                     QVERIFY2(reader.boxes.text(Box::Unit) == expected.unit,
-                             qPrintable(where + ": unit " + QString::fromStdString(reader.boxes.text(Box::Unit))
-                                        + " expected " + QString::fromStdString(expected.unit)));
+                        qPrintable(where + ": unit " + QString::fromStdString(reader.boxes.text(Box::Unit))
+                            + " expected " + QString::fromStdString(expected.unit)));
                     QVERIFY2(reader.unitIndex >= 1 && reader.unitIndex <= 4, qPrintable(where));
                     ++checked;
                 }
@@ -316,7 +334,8 @@ void TestColourCode::parseRecordsIntermediateState_data()
 
     QTest::newRow("empty text") << Picks{none, none, none, Red, none} << "" << 0 << 1 << 0.0 << 1;
     QTest::newRow("leading zero") << Picks{none, Black, Violet, Black, none} << "07" << 7 << 0 << 7.0 << 1;
-    QTest::newRow("three digits") << Picks{Yellow, Violet, Black, Brown, none} << "470" << 470 << 0 << 4.7 << 2;
+    QTest::newRow("three digits") << Picks{Yellow, Violet, Black, Brown, none} << "470" << 470 << 0 << 4.7
+                                  << 2;
 }
 
 void TestColourCode::parseRecordsIntermediateState()

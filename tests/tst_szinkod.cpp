@@ -97,8 +97,10 @@ void TestSzinkod::seriesFollowTheirDefinition()
         for (int i = 0; i < n; ++i) {
             const auto exception = exceptions.find({n, i});
             const int expected = exception != exceptions.end()
-                ? exception->second : static_cast<int>(std::lround(100.0 * std::pow(10.0, double(i) / n)));
-            QVERIFY2(series[static_cast<std::size_t>(i)] == expected, qPrintable(QStringLiteral("E%1 value %2").arg(n).arg(i)));
+                ? exception->second
+                : static_cast<int>(std::lround(100.0 * std::pow(10.0, double(i) / n)));
+            QVERIFY2(series[static_cast<std::size_t>(i)] == expected,
+                qPrintable(QStringLiteral("E%1 value %2").arg(n).arg(i)));
             if (i > 0)
                 QVERIFY(series[static_cast<std::size_t>(i)] > series[static_cast<std::size_t>(i - 1)]);
         }
@@ -115,6 +117,7 @@ void TestSzinkod::seriesFollowTheirDefinition()
 
 void TestSzinkod::colourNamesAreFoldedAndTranslated()
 {
+    // clang-format off
     const std::vector<std::pair<std::string, int>> names = {
         {"Vörös", Red}, {"voros", Red}, {"VÖRÖS", Red}, {"vÖrÖs", Red}, {"red", Red}, {"RED", Red},
         {"Fehér", White}, {"feher", White}, {"Vőrős", Red}, {"white", White}, {"Szürke", Grey}, {"grey", Grey},
@@ -123,6 +126,7 @@ void TestSzinkod::colourNamesAreFoldedAndTranslated()
         {"violet", Violet}, {"NARANCS", Orange}, {"orange", Orange}, {"sárga", Yellow}, {"yellow", Yellow},
         {"fekete", Black}, {"black", Black}, {"barna", Brown}, {"brown", Brown},
     };
+    // clang-format on
     for (const auto &[name, row] : names)
         QVERIFY2(colourcode::rowOfColourName(name) == row, name.c_str());
     for (const std::string name : {"", "-", "lila", "vörö", "vörösx", "purple", "piros"})
@@ -146,14 +150,16 @@ void TestSzinkod::commandLines_data()
         << QStringList{"brown", "black", "black", "brown", "brown"} << 0
         << "value      \"1000.000\"\nunit       \"Ohm\"\ntolerance  \" 1    %\"\nohms       1000\n"
            "iec        1K0F\nseries     E96: standard value\n"
-           "reversed   Barna Barna Fekete Fekete Barna: \"110.000\" \"Ohm\" \" 1    %\", ohms 110, series E96: standard value\n"
+           "reversed   Barna Barna Fekete Fekete Barna: \"110.000\" \"Ohm\" \" 1    %\", ohms 110, series "
+           "E96: standard value\n"
            "standard   both readings\n"
         << "";
     QTest::newRow("decode, only the reversed reading standard")
         << QStringList{"Ibolya", "Fekete", "Fekete", "Zöld", "Barna"} << 0
         << "value      \" 70.000\"\nunit       \"MOhm\"\ntolerance  \" 1    %\"\nohms       70000000\n"
            "iec        70MF\nseries     E96: not a standard value; nearest 69800000 and 71500000\n"
-           "reversed   Barna Zöld Fekete Fekete Ibolya: \"150.000\" \"Ohm\" \" 0,1  %\", ohms 150, series E192: standard value\n"
+           "reversed   Barna Zöld Fekete Fekete Ibolya: \"150.000\" \"Ohm\" \" 0,1  %\", ohms 150, series "
+           "E192: standard value\n"
            "standard   the reversed reading\n"
         << "";
     QTest::newRow("decode, unpicked bands, no tolerance")
@@ -170,55 +176,81 @@ void TestSzinkod::commandLines_data()
         << "";
     QTest::newRow("decode as JSON")
         << QStringList{"--json", "brown", "black", "black", "-", "red"} << 0
-        << "{\"colours\":[\"Barna\",\"Fekete\",\"Fekete\",null,\"Vörös\"],\"value\":\"  0.100\",\"unit\":\"Ohm\","
-           "\"tolerance\":\" 2    %\",\"ohms\":0.1,\"iec\":\"R1G\",\"series\":{\"name\":\"E48\",\"standard\":true},"
+        << "{\"colours\":[\"Barna\",\"Fekete\",\"Fekete\",null,\"Vörös\"],\"value\":\"  "
+           "0.100\",\"unit\":\"Ohm\","
+           "\"tolerance\":\" 2    "
+           "%\",\"ohms\":0.1,\"iec\":\"R1G\",\"series\":{\"name\":\"E48\",\"standard\":true},"
            "\"reversed\":{\"valid\":false,\"reason\":\"a band is not picked\"}}\n"
         << "";
-    QTest::newRow("encode with tolerance") << QStringList{"--encode", "4K7", "1%"} << 0
-                                           << "Sárga Ibolya Fekete Barna Barna\n" << "";
-    QTest::newRow("encode 4.7k, no tolerance") << QStringList{"--encode", "4.7k"} << 0
-                                               << "Sárga Ibolya Fekete Barna -\n" << "";
-    QTest::newRow("encode 2.2M, 0,25 %") << QStringList{"--encode", "2.2M", "0,25"} << 0
-                                         << "Vörös Vörös Fekete Sárga Kék\n" << "";
+    QTest::newRow("encode with tolerance")
+        << QStringList{"--encode", "4K7", "1%"} << 0 << "Sárga Ibolya Fekete Barna Barna\n"
+        << "";
+    QTest::newRow("encode 4.7k, no tolerance")
+        << QStringList{"--encode", "4.7k"} << 0 << "Sárga Ibolya Fekete Barna -\n"
+        << "";
+    QTest::newRow("encode 2.2M, 0,25 %")
+        << QStringList{"--encode", "2.2M", "0,25"} << 0 << "Vörös Vörös Fekete Sárga Kék\n"
+        << "";
     QTest::newRow("encode 4R7 as JSON") << QStringList{"--json", "--encode", "4R7"} << 0
-                                        << "{\"colours\":[\"Sárga\",\"Ibolya\",\"Fekete\",\"Ezüst\",null]}\n" << "";
-    QTest::newRow("encode the smallest") << QStringList{"--encode", "1"} << 0 << "Barna Fekete Fekete Ezüst -\n" << "";
-    QTest::newRow("encode the largest") << QStringList{"--encode", "999G"} << 0 << "Fehér Fehér Fehér Fehér -\n" << "";
+                                        << "{\"colours\":[\"Sárga\",\"Ibolya\",\"Fekete\",\"Ezüst\",null]}\n"
+                                        << "";
+    QTest::newRow("encode the smallest")
+        << QStringList{"--encode", "1"} << 0 << "Barna Fekete Fekete Ezüst -\n"
+        << "";
+    QTest::newRow("encode the largest")
+        << QStringList{"--encode", "999G"} << 0 << "Fehér Fehér Fehér Fehér -\n"
+        << "";
 
     const QString none;
     QTest::newRow("unknown colour") << QStringList{"sárga", "lila", "fekete", "barna", "barna"} << 2 << none
-        << "szinkod: band 2: 'lila' is not a colour; band 2 takes Fekete, Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
-    QTest::newRow("colour not offered in band 1") << QStringList{"black", "red", "red", "red", "red"} << 2 << none
-        << "szinkod: band 1: Fekete is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
-    QTest::newRow("colour not offered in band 5") << QStringList{"red", "red", "red", "red", "gold"} << 2 << none
+                                    << "szinkod: band 2: 'lila' is not a colour; band 2 takes Fekete, Barna, "
+                                       "Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
+    QTest::newRow("colour not offered in band 1")
+        << QStringList{"black", "red", "red", "red", "red"} << 2 << none
+        << "szinkod: band 1: Fekete is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Kék, "
+           "Ibolya, Szürke, Fehér or -\n";
+    QTest::newRow("colour not offered in band 5")
+        << QStringList{"red", "red", "red", "red", "gold"} << 2 << none
         << "szinkod: band 5: Arany is not offered; band 5 takes Barna, Vörös, Zöld, Kék, Ibolya or -\n";
-    QTest::newRow("too few words") << QStringList{"red", "red", "red", "red"} << 2 << none
+    QTest::newRow("too few words")
+        << QStringList{"red", "red", "red", "red"} << 2 << none
         << "szinkod: decoding takes 5 band words (a colour or - each), got 4; see --help\n";
-    QTest::newRow("too many words") << QStringList{"red", "red", "red", "red", "red", "red"} << 2 << none
+    QTest::newRow("too many words")
+        << QStringList{"red", "red", "red", "red", "red", "red"} << 2 << none
         << "szinkod: decoding takes 5 band words (a colour or - each), got 6; see --help\n";
-    QTest::newRow("no words") << QStringList{} << 2 << none
+    QTest::newRow("no words")
+        << QStringList{} << 2 << none
         << "szinkod: decoding takes 5 band words (a colour or - each), got 0; see --help\n";
-    QTest::newRow("unparsable value") << QStringList{"--encode", "4.7x"} << 2 << none
+    QTest::newRow("unparsable value")
+        << QStringList{"--encode", "4.7x"} << 2 << none
         << "szinkod: '4.7x' is not a value; write it like 4.7k, 4K7, 4700, 0.1 or 2.2M\n";
-    QTest::newRow("two decimal points") << QStringList{"--encode", "4K7.1"} << 2 << none
+    QTest::newRow("two decimal points")
+        << QStringList{"--encode", "4K7.1"} << 2 << none
         << "szinkod: '4K7.1' is not a value; write it like 4.7k, 4K7, 4700, 0.1 or 2.2M\n";
-    QTest::newRow("too small a multiplier") << QStringList{"--encode", "0.1"} << 2 << none
+    QTest::newRow("too small a multiplier")
+        << QStringList{"--encode", "0.1"} << 2 << none
         << "szinkod: 0.1 ohm cannot be marked: needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9\n";
-    QTest::newRow("below one ohm") << QStringList{"--encode", "R47"} << 2 << none
+    QTest::newRow("below one ohm")
+        << QStringList{"--encode", "R47"} << 2 << none
         << "szinkod: 0.47 ohm cannot be marked: needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9\n";
-    QTest::newRow("too many digits") << QStringList{"--encode", "4.75k1"} << 2 << none
+    QTest::newRow("too many digits")
+        << QStringList{"--encode", "4.75k1"} << 2 << none
         << "szinkod: '4.75k1' is not a value; write it like 4.7k, 4K7, 4700, 0.1 or 2.2M\n";
-    QTest::newRow("four significant digits") << QStringList{"--encode", "4701"} << 2 << none
+    QTest::newRow("four significant digits")
+        << QStringList{"--encode", "4701"} << 2 << none
         << "szinkod: 4701 ohm cannot be marked: needs 4 significant digits; the bands mark three\n";
     QTest::newRow("zero") << QStringList{"--encode", "0"} << 2 << none
-        << "szinkod: 0 ohm cannot be marked: 0 ohm has no colour marking\n";
-    QTest::newRow("unmarked tolerance") << QStringList{"--encode", "4k7", "5%"} << 2 << none
+                          << "szinkod: 0 ohm cannot be marked: 0 ohm has no colour marking\n";
+    QTest::newRow("unmarked tolerance")
+        << QStringList{"--encode", "4k7", "5%"} << 2 << none
         << "szinkod: '5%' is not a tolerance the bands mark; they mark 1, 2, 0.5, 0.25, 0.1 %\n";
-    QTest::newRow("encode without a value") << QStringList{"--encode"} << 2 << none
+    QTest::newRow("encode without a value")
+        << QStringList{"--encode"} << 2 << none
         << "szinkod: --encode takes a value and optionally a tolerance in percent; see --help\n";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << none
-        << "szinkod: unknown option '--colour'; see --help\n";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "szinkod 1.0.0\n" << "";
+                                    << "szinkod: unknown option '--colour'; see --help\n";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "szinkod 1.0.0\n"
+                             << "";
 }
 
 void TestSzinkod::commandLines()
@@ -237,7 +269,9 @@ void TestSzinkod::commandLines()
 // The command's texts are the window's: the same oracle holds for every reachable selection.
 void TestSzinkod::decodeAgreesWithWindowOverEveryReachableSelection()
 {
-    const auto word = [](int row) { return row == none ? QStringLiteral("-") : QString::fromStdString(captionOfRow[row]); };
+    const auto word = [](int row) {
+        return row == none ? QStringLiteral("-") : QString::fromStdString(captionOfRow[row]);
+    };
     int checked = 0;
     for (int first = none; first <= White; ++first) {
         if (first != none && first < Brown)
@@ -250,12 +284,15 @@ void TestSzinkod::decodeAgreesWithWindowOverEveryReachableSelection()
                     continue;
                 for (int multiplier = none; multiplier <= White; ++multiplier) {
                     const Picks picks{first, second, third, multiplier, none};
-                    const Result result = runCommand({word(first), word(second), word(third), word(multiplier), "-"});
+                    const Result result
+                        = runCommand({word(first), word(second), word(third), word(multiplier), "-"});
                     const auto expected = expectedReading(picks);
                     auto got = fields(result.out);
-                    QVERIFY2(result.status == 0 && got["value"] == "\"" + expected.value + "\"" && got["unit"] == "\"" + expected.unit + "\"",
-                             qPrintable(QStringLiteral("%1 %2 %3 %4: %5").arg(word(first), word(second), word(third), word(multiplier),
-                                                                              QString::fromStdString(result.out))));
+                    QVERIFY2(result.status == 0 && got["value"] == "\"" + expected.value + "\""
+                            && got["unit"] == "\"" + expected.unit + "\"",
+                        qPrintable(QStringLiteral("%1 %2 %3 %4: %5")
+                                       .arg(word(first), word(second), word(third), word(multiplier),
+                                           QString::fromStdString(result.out))));
                     ++checked;
                 }
             }
@@ -277,7 +314,8 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBack()
             QStringList forms{QString::fromStdString(ohms)};
             const int prefix = std::clamp((exponent + 2) / 3, 0, 3);
             if (prefix > 0)
-                forms << QString::fromStdString(decimalOhms(digits, exponent - 3 * prefix) + prefixes[static_cast<std::size_t>(prefix)]);
+                forms << QString::fromStdString(
+                    decimalOhms(digits, exponent - 3 * prefix) + prefixes[static_cast<std::size_t>(prefix)]);
             const QString tolerance = toleranceWords[checked % toleranceWords.size()];
             for (const QString &form : forms) {
                 const Result encoded = runCommand({"--encode", form, tolerance});
@@ -286,7 +324,8 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBack()
                 QCOMPARE(colours.size(), 5);
                 const Result decoded = runCommand(colours);
                 QVERIFY2(fields(decoded.out)["ohms"] == ohms,
-                         qPrintable(form + " -> " + colours.join(' ') + " -> " + QString::fromStdString(decoded.out)));
+                    qPrintable(
+                        form + " -> " + colours.join(' ') + " -> " + QString::fromStdString(decoded.out)));
             }
             ++checked;
         }
@@ -306,7 +345,8 @@ void TestSzinkod::theInstalledCommandReportsBadInputByStatus()
     process.start(QStringLiteral(SZINKOD_PATH), {"--encode", "4k7", "1"});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("Sárga Ibolya Fekete Barna Barna\n"));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+        QStringLiteral("Sárga Ibolya Fekete Barna Barna\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSzinkod)

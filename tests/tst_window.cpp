@@ -24,6 +24,7 @@ using namespace reference;
 namespace {
 
 // The grid's buttons, [row][band - 1], as the window's layout names them.
+// clang-format off
 constexpr std::array<std::array<int, 5>, 12> gridButton = {{
     {{2, 14, 26, 37, 51}},
     {{3, 25, 49, 38, 54}},
@@ -38,8 +39,10 @@ constexpr std::array<std::array<int, 5>, 12> gridButton = {{
     {{11, 23, 35, 47, 61}},
     {{12, 24, 36, 48, 62}},
 }};
+// clang-format on
 
 // Every focusable control, in tab order 0 to 69.
+// clang-format off
 const QStringList tabOrder = {
     "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "Button11",
     "Button12", "Button15", "Button16", "Button17", "Button18", "Button19", "Button20", "Button21",
@@ -51,10 +54,12 @@ const QStringList tabOrder = {
     "Button13", "Button14", "Button25", "Button26", "Button49", "Button50", "Button51", "Button54",
     "Button55", "Button59", "Button60", "Button61", "Button62", "Edit8",
 };
+// clang-format on
 
 QString cellName(int band, int row)
 {
-    return QStringLiteral("Button%1").arg(gridButton[static_cast<std::size_t>(row)][static_cast<std::size_t>(band - 1)]);
+    return QStringLiteral("Button%1")
+        .arg(gridButton[static_cast<std::size_t>(row)][static_cast<std::size_t>(band - 1)]);
 }
 
 // A fresh window, shown, with a beep counter in place of the system sound.
@@ -166,7 +171,8 @@ void TestWindow::gridCellsPickOrBeep()
 
     QPushButton *cell = f.button(cellName(band, row));
     const bool offered = isOffered(band, row);
-    QCOMPARE(cell->text(), offered ? QString::fromStdString(captionOfRow[row]) : QStringLiteral("----------"));
+    QCOMPARE(
+        cell->text(), offered ? QString::fromStdString(captionOfRow[row]) : QStringLiteral("----------"));
     QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
 
     QTest::mouseClick(cell, Qt::LeftButton);
@@ -245,7 +251,7 @@ void TestWindow::focusFollowsTabOrder()
 {
     Fixture f;
     QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                 QStringLiteral("Button4"));
+        QStringLiteral("Button4"));
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 1; step < tabOrder.size(); ++step) {
@@ -325,9 +331,11 @@ void TestWindow::looksAsDescribed()
     QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(credit->font().pixelSize(), 16);
 
-    QCOMPARE(f.button(QStringLiteral("Button4"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
+    QCOMPARE(
+        f.button(QStringLiteral("Button4"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
     QCOMPARE(f.button(QStringLiteral("Button5"))->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    QCOMPARE(f.button(QStringLiteral("Button1"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
+    QCOMPARE(
+        f.button(QStringLiteral("Button1"))->palette().color(QPalette::ButtonText), QColor(0x80, 0x40, 0x40));
     QCOMPARE(f.button(QStringLiteral("Button6"))->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
     QCOMPARE(f.button(QStringLiteral("Button1"))->geometry(), QRect(400, 232, 105, 65));
     QCOMPARE(f.button(QStringLiteral("Button50"))->geometry(), QRect(400, 328, 105, 65));
@@ -356,7 +364,7 @@ void TestWindow::screenReadersTellControlsApart()
 
     QCOMPARE(accessible(cellName(1, Black), QAccessible::Name), QStringLiteral("----------"));
     QCOMPARE(accessible(cellName(1, Black), QAccessible::Description),
-             QStringLiteral("1. színsáv, első számjegy: Fekete ebben a sávban nem választható"));
+        QStringLiteral("1. színsáv, első számjegy: Fekete ebben a sávban nem választható"));
 
     QCOMPARE(accessible(QStringLiteral("Edit1"), QAccessible::Name), QStringLiteral("1.Szinsáv"));
     QCOMPARE(accessible(QStringLiteral("Edit6"), QAccessible::Name), QStringLiteral("Érték"));
@@ -371,12 +379,15 @@ void TestWindow::iconFilesMatchTheDrawing()
     for (const int size : {32, 64, 128, 256}) {
         const QImage committed(folder + QStringLiteral("/resistor-%1.png").arg(size));
         QCOMPARE(committed.size(), QSize(size, size));
-        QVERIFY2(committed.convertToFormat(QImage::Format_ARGB32) == resistorIcon(size).convertToFormat(QImage::Format_ARGB32),
-                 qPrintable(QStringLiteral("resistor-%1.png differs from the drawing; run scripts/icons.sh").arg(size)));
+        QVERIFY2(committed.convertToFormat(QImage::Format_ARGB32)
+                == resistorIcon(size).convertToFormat(QImage::Format_ARGB32),
+            qPrintable(
+                QStringLiteral("resistor-%1.png differs from the drawing; run scripts/icons.sh").arg(size)));
     }
     const QImage ico(folder + QStringLiteral("/resistor.ico"));
-    QVERIFY2(ico.convertToFormat(QImage::Format_ARGB32) == resistorIcon().convertToFormat(QImage::Format_ARGB32),
-             "resistor.ico differs from the drawing; run scripts/icons.sh");
+    QVERIFY2(
+        ico.convertToFormat(QImage::Format_ARGB32) == resistorIcon().convertToFormat(QImage::Format_ARGB32),
+        "resistor.ico differs from the drawing; run scripts/icons.sh");
 }
 
 // QApplication takes the process locale from the environment; the value must keep its ".".
@@ -395,9 +406,11 @@ void TestWindow::valueIgnoresCommaLocale()
 void TestWindow::randomUseMatchesModel()
 {
     const quint32 seed = qEnvironmentVariableIsSet("WINDOW_TEST_SEED")
-        ? qEnvironmentVariableIntValue("WINDOW_TEST_SEED") : 20261216u;
+        ? qEnvironmentVariableIntValue("WINDOW_TEST_SEED")
+        : 20261216u;
     const int actions = qEnvironmentVariableIsSet("WINDOW_TEST_ACTIONS")
-        ? qEnvironmentVariableIntValue("WINDOW_TEST_ACTIONS") : 3000;
+        ? qEnvironmentVariableIntValue("WINDOW_TEST_ACTIONS")
+        : 3000;
     QRandomGenerator random(seed);
 
     Fixture f;
@@ -437,9 +450,13 @@ void TestWindow::randomUseMatchesModel()
             }
         }
         if (f.boxTexts() != expected || f.beeps != expectedBeeps) {
-            QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): boxes [%4], expected [%5], beeps %6, expected %7")
-                                 .arg(seed).arg(step).arg(action, f.boxTexts().join('|'), expected.join('|'))
-                                 .arg(f.beeps).arg(expectedBeeps)));
+            QFAIL(qPrintable(
+                QStringLiteral("seed %1, step %2 (%3): boxes [%4], expected [%5], beeps %6, expected %7")
+                    .arg(seed)
+                    .arg(step)
+                    .arg(action, f.boxTexts().join('|'), expected.join('|'))
+                    .arg(f.beeps)
+                    .arg(expectedBeeps)));
         }
     }
 }
