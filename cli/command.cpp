@@ -111,13 +111,21 @@ Reading read(const Picks &picks)
         state.ToleranceIndex, colourcode::checkSeries(ohms, state.ToleranceIndex)};
 }
 
-std::string colourWords(const Picks &picks, std::string_view separator)
+std::string colourWords(const Picks &picks)
 {
     std::string words;
     for (std::size_t i = 0; i < picks.size(); ++i)
-        words += (i ? std::string(separator) : "")
-            + std::string(picks[i] == colourcode::noRow ? "-" : caption(picks[i]));
+        words += (i ? " " : "") + std::string(picks[i] == colourcode::noRow ? "-" : caption(picks[i]));
     return words;
+}
+
+// A JSON array of the captions, with null for a band not picked.
+std::string coloursJson(const Picks &picks)
+{
+    std::string json = "[";
+    for (std::size_t i = 0; i < picks.size(); ++i)
+        json += (i ? "," : "") + (picks[i] == colourcode::noRow ? "null" : jsonString(caption(picks[i])));
+    return json + "]";
 }
 
 // The same resistor read from its other end, where every colour is offered in its new band.
@@ -189,18 +197,12 @@ void printDecode(const Picks &picks, bool json, std::ostream &out)
         reversed = read(*reversal.picks);
 
     if (json) {
-        out << "{\"colours\":[";
-        for (std::size_t i = 0; i < picks.size(); ++i)
-            out << (i ? "," : "") << (picks[i] == colourcode::noRow ? "null" : jsonString(caption(picks[i])));
-        out << "]," << readingJson(reading) << ",\"reversed\":";
-        if (reversed) {
-            out << "{\"valid\":true,\"colours\":[";
-            for (std::size_t i = 0; i < reversal.picks->size(); ++i)
-                out << (i ? "," : "") << jsonString(caption((*reversal.picks)[i]));
-            out << "]," << readingJson(*reversed) << "}";
-        } else {
+        out << "{\"colours\":" << coloursJson(picks) << "," << readingJson(reading) << ",\"reversed\":";
+        if (reversed)
+            out << "{\"valid\":true,\"colours\":" << coloursJson(*reversal.picks) << ","
+                << readingJson(*reversed) << "}";
+        else
             out << "{\"valid\":false,\"reason\":" << jsonString(reversal.whyNot) << "}";
-        }
         out << "}\n";
         return;
     }
@@ -215,7 +217,7 @@ void printDecode(const Picks &picks, bool json, std::ostream &out)
         out << "reversed   not a valid reading: " << reversal.whyNot << "\n";
         return;
     }
-    out << "reversed   " << colourWords(*reversal.picks, " ") << ": \"" << reversed->value << "\" \""
+    out << "reversed   " << colourWords(*reversal.picks) << ": \"" << reversed->value << "\" \""
         << reversed->unit << "\" \"" << reversed->tolerance << "\", ohms "
         << colourcode::decimalText(reversed->ohms) << ", series " << seriesText(*reversed) << "\n";
     const bool forward = isStandard(reading), backward = isStandard(*reversed);
@@ -284,14 +286,10 @@ int encode(std::span<const std::string_view> words, bool json, std::ostream &out
     if (const auto *why = std::get_if<std::string>(&marking))
         return fail(err, colourcode::decimalText(*value) + " ohm cannot be marked: " + *why);
     const auto &picks = std::get<colourcode::Marking>(marking);
-    if (json) {
-        out << "{\"colours\":[";
-        for (std::size_t i = 0; i < picks.size(); ++i)
-            out << (i ? "," : "") << (picks[i] == colourcode::noRow ? "null" : jsonString(caption(picks[i])));
-        out << "]}\n";
-    } else {
-        out << colourWords(picks, " ") << "\n";
-    }
+    if (json)
+        out << "{\"colours\":" << coloursJson(picks) << "}\n";
+    else
+        out << colourWords(picks) << "\n";
     return 0;
 }
 
