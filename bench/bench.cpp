@@ -26,7 +26,9 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -288,11 +290,15 @@ public:
 // Resident memory in KiB, from /proc on Linux; -1 where it cannot be read.
 long residentKiB()
 {
+#if defined(__linux__)
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     if (!(statm >> pages >> resident))
         return -1;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#else
+    return -1;
+#endif
 }
 
 void clickRandomly(const std::vector<QPushButton *> &buttons, QRandomGenerator &random, int clicks)
