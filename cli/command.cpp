@@ -42,8 +42,6 @@ Barna, Vörös, Zöld, Kék, Ibolya.
 Exit status: 0 on success, 2 for bad input (one line on standard error).
 )";
 
-constexpr std::array<std::string_view, 5> toleranceWords = {"1", "2", "0.5", "0.25", "0.1"};
-
 std::string_view caption(int row)
 {
     return colourcode::palette[static_cast<std::size_t>(row)].caption;
@@ -275,8 +273,8 @@ int encode(std::span<const std::string_view> words, bool json, std::ostream &out
         tolerance = colourcode::parseTolerance(words[1]);
         if (!tolerance) {
             std::string known;
-            for (const auto word : toleranceWords)
-                known += (known.empty() ? "" : ", ") + std::string(word);
+            for (const auto percent : colourcode::tolerancePercents)
+                known += (known.empty() ? "" : ", ") + colourcode::decimalText(percent);
             return fail(err,
                 "'" + std::string(words[1]) + "' is not a tolerance the bands mark; they mark " + known
                     + " %");

@@ -193,11 +193,10 @@ std::optional<std::int32_t> parseTolerance(std::string_view text)
     const auto value = parseValue(number);
     if (!value)
         return std::nullopt;
-    static constexpr std::array<ExactValue, 5> tolerances = {{{1, 0}, {2, 0}, {5, -1}, {25, -2}, {1, -1}}};
-    const auto found = std::find(tolerances.begin(), tolerances.end(), *value);
-    if (found == tolerances.end())
+    const auto found = std::find(tolerancePercents.begin(), tolerancePercents.end(), *value);
+    if (found == tolerancePercents.end())
         return std::nullopt;
-    return static_cast<std::int32_t>(found - tolerances.begin()) + 1;
+    return static_cast<std::int32_t>(found - tolerancePercents.begin()) + 1;
 }
 
 std::variant<Marking, std::string> encode(ExactValue value, std::optional<std::int32_t> toleranceCode)
@@ -208,24 +207,22 @@ std::variant<Marking, std::string> encode(ExactValue value, std::optional<std::i
         return "needs " + std::to_string(digitCount(value.significand))
             + " significant digits; the bands mark three";
     const auto [significand, exponent] = *threeDigits(value);
-    // Band-4 rows 0..11 are the multipliers 10^-2 .. 10^9.
-    const int multiplierRow = exponent + multiplierCodeOffset - 1;
-    if (multiplierRow < 0 || multiplierRow >= rowCount)
+    const auto multiplierRow = rowWith(&Colour::multiplierCode, exponent + multiplierCodeOffset);
+    if (!multiplierRow)
         return "needs a multiplier of 10^" + std::to_string(exponent) + "; the bands offer 10^-2 to 10^9";
 
+    // Three digits 0..9 always have a colour; the first is 1..9 since the significand is 100..999.
     Marking marking{};
-    const int digitRowOffset = 2; // a digit d sits in row d + 2
-    marking[0] = significand / 100 + digitRowOffset;
-    marking[1] = significand / 10 % 10 + digitRowOffset;
-    marking[2] = significand % 10 + digitRowOffset;
-    marking[3] = multiplierRow;
+    marking[0] = *rowWith(&Colour::digit, significand / 100);
+    marking[1] = *rowWith(&Colour::digit, significand / 10 % 10);
+    marking[2] = *rowWith(&Colour::digit, significand % 10);
+    marking[3] = *multiplierRow;
     marking[4] = noRow;
     if (toleranceCode) {
-        for (int row = 0; row < rowCount; ++row)
-            if (palette[static_cast<std::size_t>(row)].toleranceCode == *toleranceCode)
-                marking[4] = row;
-        if (marking[4] == noRow)
+        const auto toleranceRow = rowWith(&Colour::toleranceCode, *toleranceCode);
+        if (!toleranceRow)
             return std::string("no colour marks that tolerance");
+        marking[4] = *toleranceRow;
     }
     return marking;
 }

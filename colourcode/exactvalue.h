@@ -49,6 +49,9 @@ std::optional<SeriesCheck> checkSeries(ExactValue value, std::int32_t toleranceC
 // "4.7k", "4K7", "4k7", "4700", "0.1", "0,1", "2.2M", "R47", "1G": nullopt for anything else.
 std::optional<ExactValue> parseValue(std::string_view text);
 
+// The tolerances in percent that band-5 codes 1 to 5 mark.
+inline constexpr std::array<ExactValue, 5> tolerancePercents = {{{1, 0}, {2, 0}, {5, -1}, {25, -2}, {1, -1}}};
+
 // "1", "2", "0.5", "0,25 %", "0.1%": the band-5 code, or nullopt for a tolerance not marked.
 std::optional<std::int32_t> parseTolerance(std::string_view text);
 

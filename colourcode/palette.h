@@ -61,6 +61,18 @@ constexpr std::optional<Colour> colourAt(int row)
     return palette[static_cast<std::size_t>(row)];
 }
 
+// The row of the colour whose code in `field` is `code`, or nullopt where no colour has it:
+// rowWith(&Colour::digit, 7) is violet's row.
+constexpr std::optional<int> rowWith(std::int32_t Colour::*field, std::int32_t code)
+{
+    if (code == noCode)
+        return std::nullopt; // "no code" names no colour, though several colours have it
+    for (int row = 0; row < rowCount; ++row)
+        if (palette[static_cast<std::size_t>(row)].*field == code)
+            return row;
+    return std::nullopt;
+}
+
 // Whether the band's grid column has a colour button at this row.
 // A leading zero is meaningless, so the first digit offers no black.
 constexpr bool isOffered(Band band, int row)
