@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTranslator>
@@ -49,7 +51,7 @@ void BM_WindowStart(benchmark::State &state)
     for (auto _ : state) {
         TForm1 window([] {});
         window.setWindowState(Qt::WindowNoState);
-        window.resize(505, 400);
+        window.resize(form::contentSize.width, form::contentSize.height);
         showUntilPainted(window);
     }
 }
