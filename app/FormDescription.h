@@ -2,8 +2,13 @@
 #pragma once
 
 // The window's form description as data: every control's name, place, caption, look and
-// tab order. TForm1 builds the window from these tables in one loop each.
+// tab order. form::buildWidgets() walks these tables; the size of the window's content and the
+// length of its focus chain follow from them.
 
+#include "colourcode/band.h"
+#include "colourcode/palette.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -43,19 +48,22 @@ inline constexpr int normalTop = 118;
 inline constexpr int normalWidth = 505; // outer size, frame included
 inline constexpr int normalHeight = 306;
 
-// The colour grid: one column per band, one row per palette colour.
+// The colour grid: one column per band the window reads, one row per palette colour in the
+// palette's order, so a colour's row is its index.
+inline constexpr std::size_t columnCount = colourcode::windowBandCount;
+inline constexpr std::size_t rowCount = static_cast<std::size_t>(colourcode::colourCount);
 inline constexpr std::string_view inactiveCaption = "----------";
 inline constexpr int cellWidth = 65;
 inline constexpr int cellHeight = 25;
-inline constexpr std::array<int, 5> columnLeft = {8, 80, 152, 224, 296};
-constexpr int rowTop(int row)
+inline constexpr std::array<int, columnCount> columnLeft = {8, 80, 152, 224, 296};
+constexpr int rowTop(colourcode::ColourIndex colour)
 {
-    return 8 + 24 * row;
+    return 8 + 24 * colour;
 }
 
 // How a screen reader tells the grid's columns apart, by band.
 // clang-format off
-inline constexpr std::array<std::string_view, 5> bandDescription = {
+inline constexpr std::array<std::string_view, columnCount> bandDescription = {
     "1. színsáv, első számjegy", "2. színsáv, második számjegy", "3. színsáv, harmadik számjegy",
     "4. színsáv, szorzó", "5. színsáv, tűrés",
 };
@@ -68,9 +76,9 @@ struct GridCell {
     const Look *look = nullptr; // nullptr: the window's font
 };
 
-// [row][band - 1]
+// [colour][band - 1]: a colour's row of cells
 // clang-format off
-inline constexpr std::array<std::array<GridCell, 5>, 12> grid = {{
+inline constexpr std::array<std::array<GridCell, columnCount>, rowCount> grid = {{
     {{{2, 54}, {14, 57}, {26, 59}, {37, 29}, {51, 62}}},
     {{{3, 55}, {25, 58}, {49, 60}, {38, 30}, {54, 63}}},
     {{{13, 56}, {15, 9}, {27, 19}, {39, 31}, {55, 64}}},
@@ -129,8 +137,52 @@ inline constexpr std::array<Control, 18> controls = {{
 inline constexpr int evaluateButton = 1;
 inline constexpr int exitButton = 50;
 
-// Every button and box takes focus; the tab orders number them 0 to 69 without a gap.
-inline constexpr int focusableCount = 70;
+// Buttons and boxes take focus, labels do not.
+constexpr bool takesFocus(Kind kind)
+{
+    return kind != Kind::Label;
+}
+
+// A size in pixels.
+struct Size {
+    int width;
+    int height;
+    friend constexpr bool operator==(const Size &, const Size &) = default;
+};
+
+namespace detail {
+constexpr int focusableControls()
+{
+    int count = 0;
+    for (const Control &control : controls)
+        count += takesFocus(control.kind) ? 1 : 0;
+    return count;
+}
+
+// The right and bottom edges that the controls reach.
+constexpr Size reachOfControls()
+{
+    Size reach{0, 0};
+    const auto extend = [&reach](int left, int top, int width, int height) {
+        reach.width = std::max(reach.width, left + width);
+        reach.height = std::max(reach.height, top + height);
+    };
+    for (const int left : columnLeft)
+        for (colourcode::ColourIndex colour = 0; colour < colourcode::colourCount; ++colour)
+            extend(left, rowTop(colour), cellWidth, cellHeight);
+    for (const Control &control : controls)
+        extend(control.left, control.top, control.width, control.height);
+    return reach;
+}
+} // namespace detail
+
+// Every grid cell, the inactive ones too, and every other button and box; the tab orders
+// number them from 0 without a gap.
+inline constexpr int focusableCount = static_cast<int>(rowCount * columnCount) + detail::focusableControls();
+
+// The client area that just holds every control, which is all a picture of the window needs.
+inline constexpr Size contentSize = detail::reachOfControls();
+static_assert(contentSize == Size{505, 400});
 
 namespace detail {
 constexpr bool tabOrdersAreComplete()
@@ -146,8 +198,8 @@ constexpr bool tabOrdersAreComplete()
             if (!mark(cell.tabOrder))
                 return false;
     for (const Control &control : controls)
-        if ((control.kind == Kind::Label) != (control.tabOrder == noTabStop)
-            || (control.kind != Kind::Label && !mark(control.tabOrder)))
+        if (takesFocus(control.kind) == (control.tabOrder == noTabStop)
+            || (takesFocus(control.kind) && !mark(control.tabOrder)))
             return false;
     for (const int count : seen)
         if (count != 1)

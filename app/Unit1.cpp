@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
-#include "FormDescription.h"
 #include "Icon.h"
 #include "SystemBeep.h"
 #include "WindowLook.h"
@@ -9,7 +8,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,20 +19,14 @@
 
 #include <string_view>
 
+using form::toQString;
+
 namespace {
 
-QString toQString(std::string_view text)
+// Enter and Return click the focused button, as Space does.
+void clickOnEnter(QPushButton &button)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton *makeButton(QWidget *parent, int number, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QStringLiteral("Button%1").arg(number));
-    // Enter and Return click the focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
+    button.setAutoDefault(true);
 }
 
 } // namespace
@@ -60,93 +52,61 @@ TForm1::TForm1(Beeper beep, QWidget *parent) : QWidget(parent), beep_(std::move(
     // Only the maximised window shows every control.
     setWindowState(Qt::WindowMaximized);
 
-    static_assert(std::tuple_size_v<FocusChain> == form::focusableCount);
-    FocusChain focusChain{};
-    buildGrid(focusChain);
-    buildControls(focusChain);
-
-    for (std::size_t i = 1; i < focusChain.size(); ++i)
-        QWidget::setTabOrder(focusChain[i - 1], focusChain[i]);
-    focusChain.front()->setFocus();
+    form::buildWidgets(*this, *this);
+    for (std::size_t i = 1; i < focusChain_.size(); ++i)
+        QWidget::setTabOrder(focusChain_[i - 1], focusChain_[i]);
+    focusChain_.front()->setFocus();
 }
 
-void TForm1::buildGrid(FocusChain &focusChain)
+void TForm1::cellBuilt(
+    QPushButton &button, colourcode::Band band, colourcode::ColourIndex colour, const form::GridCell &cell)
 {
-    // A grid row shows one colour, the palette's in the same order.
-    for (colourcode::ColourIndex row = 0; row < colourcode::colourCount; ++row) {
-        for (const auto band : colourcode::windowBands) {
-            const std::size_t column = colourcode::indexOf(band);
-            const form::GridCell &cell = form::grid[static_cast<std::size_t>(row)][column];
-            const bool offered = colourcode::isOffered(band, row);
-            const QString colourName = toQString(colourcode::captionOf(row));
+    clickOnEnter(button);
+    const bool offered = colourcode::isOffered(band, colour);
+    // The five "Barna" buttons differ only by their column; say which band it is.
+    const QString bandText = toQString(form::bandDescription[colourcode::indexOf(band)]);
+    button.setAccessibleDescription(offered ? bandText
+                                            : QStringLiteral("%1: %2 %3")
+                                                  .arg(bandText, toQString(colourcode::captionOf(colour)),
+                                                      toQString(form::inactiveDescription)));
+    focusChain_.at(static_cast<std::size_t>(cell.tabOrder)) = &button;
 
-            QPushButton *button
-                = makeButton(this, cell.button, offered ? colourName : toQString(form::inactiveCaption));
-            button->setGeometry(
-                form::columnLeft[column], form::rowTop(row), form::cellWidth, form::cellHeight);
-            if (cell.look)
-                look::applyTo(*button, *cell.look);
-            // The five "Barna" buttons differ only by their column; say which band it is.
-            const QString bandText = toQString(form::bandDescription[column]);
-            button->setAccessibleDescription(offered
-                    ? bandText
-                    : QStringLiteral("%1: %2 %3")
-                          .arg(bandText, colourName, toQString(form::inactiveDescription)));
-            focusChain.at(static_cast<std::size_t>(cell.tabOrder)) = button;
+    if (offered)
+        connect(&button, &QPushButton::clicked, this, [this, band, colour] { pickCell(band, colour); });
+    else
+        connect(&button, &QPushButton::clicked, this, [this] { beep_(); });
+}
 
-            if (offered)
-                connect(button, &QPushButton::clicked, this, [this, band, row] { pickCell(band, row); });
-            else
-                connect(button, &QPushButton::clicked, this, [this] { beep_(); });
-        }
+void TForm1::controlBuilt(QWidget &widget, const form::Control &control)
+{
+    switch (control.kind) {
+    case form::Kind::Button: {
+        auto &button = static_cast<QPushButton &>(widget);
+        clickOnEnter(button);
+        if (control.number == form::evaluateButton)
+            connect(&button, &QPushButton::clicked, this, &TForm1::Button1Click);
+        else if (control.number == form::exitButton)
+            connect(&button, &QPushButton::clicked, this, &TForm1::Button50Click);
+        break;
     }
-}
-
-void TForm1::buildControls(FocusChain &focusChain)
-{
-    for (const form::Control &control : form::controls) {
-        QWidget *widget = nullptr;
-        switch (control.kind) {
-        case form::Kind::Button: {
-            QPushButton *button = makeButton(this, control.number, toQString(control.caption));
-            if (control.number == form::evaluateButton)
-                connect(button, &QPushButton::clicked, this, &TForm1::Button1Click);
-            else if (control.number == form::exitButton)
-                connect(button, &QPushButton::clicked, this, &TForm1::Button50Click);
-            widget = button;
-            break;
-        }
-        case form::Kind::Edit: {
-            auto *edit = new QLineEdit(this);
-            edit->setObjectName(QStringLiteral("Edit%1").arg(control.number));
-            boxes_.at(colourcode::indexOf(static_cast<colourcode::Box>(control.number))) = edit;
-            widget = edit;
-            break;
-        }
-        case form::Kind::Label: {
-            auto *label = new QLabel(toQString(control.caption), this);
-            label->setObjectName(QStringLiteral("Label%1").arg(control.number));
-            label->setAutoFillBackground(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        }
-        widget->setGeometry(control.left, control.top, control.width, control.height);
-        if (!control.accessibleName.empty())
-            widget->setAccessibleName(toQString(control.accessibleName));
-        if (!control.accessibleDescription.empty())
-            widget->setAccessibleDescription(toQString(control.accessibleDescription));
-        if (control.look)
-            look::applyTo(*widget, *control.look);
-        if (control.tabOrder != form::noTabStop)
-            focusChain.at(static_cast<std::size_t>(control.tabOrder)) = widget;
+    case form::Kind::Edit:
+        boxes_.at(colourcode::indexOf(static_cast<colourcode::Box>(control.number)))
+            = static_cast<QLineEdit *>(&widget);
+        break;
+    case form::Kind::Label:
+        break;
     }
+    if (!control.accessibleName.empty())
+        widget.setAccessibleName(toQString(control.accessibleName));
+    if (!control.accessibleDescription.empty())
+        widget.setAccessibleDescription(toQString(control.accessibleDescription));
+    if (form::takesFocus(control.kind))
+        focusChain_.at(static_cast<std::size_t>(control.tabOrder)) = &widget;
 }
 
-void TForm1::pickCell(colourcode::Band band, colourcode::ColourIndex row)
+void TForm1::pickCell(colourcode::Band band, colourcode::ColourIndex colour)
 {
-    colourcode::pick(selection_, *this, band, row);
+    colourcode::pick(selection_, *this, band, colour);
 }
 
 void TForm1::Button1Click()

@@ -5,6 +5,8 @@
 // selection state, and is the core's BoxWriter: the core's texts land in Edit1 to Edit8.
 // Colour cells pick, inactive cells beep, "OK" evaluates and "Kilépés" closes.
 
+#include "FormDescription.h"
+#include "FormWidgets.h"
 #include "colourcode/boxes.h"
 #include "colourcode/selection.h"
 
@@ -17,7 +19,7 @@
 class QLineEdit;
 class QPushButton;
 
-class TForm1 final : public QWidget, private colourcode::BoxWriter {
+class TForm1 final : public QWidget, private colourcode::BoxWriter, private form::WidgetHooks {
     Q_OBJECT
 
 public:
@@ -37,15 +39,18 @@ protected:
 
 private:
     void setBoxText(colourcode::Box box, std::string_view text) override;
-    using FocusChain = std::array<QWidget *, 70>; // indexed by tab order
-    void buildGrid(FocusChain &focusChain);
-    void buildControls(FocusChain &focusChain);
-    void pickCell(colourcode::Band band, colourcode::ColourIndex row);
+    // What the window adds to each widget the form builds.
+    void cellBuilt(QPushButton &button, colourcode::Band band, colourcode::ColourIndex colour,
+        const form::GridCell &cell) override;
+    void controlBuilt(QWidget &widget, const form::Control &control) override;
+    void pickCell(colourcode::Band band, colourcode::ColourIndex colour);
 
     colourcode::SelectionState selection_;
     std::int32_t UnitIndex = 0;
     std::array<QLineEdit *, colourcode::boxCount> boxes_{};
     Beeper beep_;
+    // Indexed by tab order; filled while the widgets are built.
+    std::array<QWidget *, form::focusableCount> focusChain_{};
     // Whether the normal size has been corrected for the frame, which happens once.
     bool normalSizeSettled_ = false;
 };

@@ -4,6 +4,7 @@
 // Run it on the offscreen platform (scripts/screenshot.sh does).
 
 #include "ApplicationSetup.h"
+#include "FormDescription.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     TForm1 window;
     // Just the client area that holds every control, rather than a whole maximised screen.
     window.setWindowState(Qt::WindowNoState);
-    window.resize(505, 400);
+    window.resize(form::contentSize.width, form::contentSize.height);
     window.show();
     // 4.7 kOhm, 1 %: yellow, violet, black, brown, brown.
     for (const char *name : {"Button7", "Button22", "Button27", "Button40", "Button52", "Button1"})

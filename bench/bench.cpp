@@ -15,8 +15,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTranslator>
@@ -49,7 +51,7 @@ void BM_WindowStart(benchmark::State &state)
     for (auto _ : state) {
         TForm1 window([] {});
         window.setWindowState(Qt::WindowNoState);
-        window.resize(505, 400);
+        window.resize(form::contentSize.width, form::contentSize.height);
         showUntilPainted(window);
     }
 }
@@ -265,29 +267,35 @@ BENCHMARK(BM_ProcessStartEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations
 // Every selection of digits and multiplier the grid can make, half of them with a tolerance.
 std::vector<colourcode::SelectionState> everySelection()
 {
-    constexpr int none = -1;
-    const auto rowsFrom = [](int first) {
-        std::vector<int> rows{none};
-        for (int row = first; row < colourcode::colourCount; ++row)
-            rows.push_back(row);
-        return rows;
-    };
-    const std::vector<int> firstDigit = rowsFrom(3), otherDigit = rowsFrom(2), multiplier = rowsFrom(0);
-
     using colourcode::Band;
+    using colourcode::ColourIndex;
+    constexpr ColourIndex none = -1;
+    // None, then each colour the band offers.
+    const auto choicesOf = [](Band band) {
+        std::vector<ColourIndex> colours{none};
+        for (ColourIndex colour = 0; colour < colourcode::colourCount; ++colour)
+            if (colourcode::isOffered(band, colour))
+                colours.push_back(colour);
+        return colours;
+    };
+    const std::vector<ColourIndex> firstDigit = choicesOf(Band::FirstDigit),
+                                   otherDigit = choicesOf(Band::SecondDigit),
+                                   multiplier = choicesOf(Band::Multiplier);
+    const ColourIndex halfPercent = *colourcode::colourWith(&colourcode::Colour::toleranceCode, 3);
+
     std::vector<colourcode::SelectionState> selections;
     colourcode::BoxTexts ignored;
-    for (const int first : firstDigit)
-        for (const int second : otherDigit)
-            for (const int third : otherDigit)
-                for (const int factor : multiplier) {
+    for (const ColourIndex first : firstDigit)
+        for (const ColourIndex second : otherDigit)
+            for (const ColourIndex third : otherDigit)
+                for (const ColourIndex factor : multiplier) {
                     colourcode::SelectionState state;
-                    const std::pair<Band, int> picks[]
-                        = {{Band::FirstDigit, first}, {Band::SecondDigit, second}, {Band::ThirdDigit, third},
-                            {Band::Multiplier, factor}, {Band::Tolerance, selections.size() % 2 ? none : 7}};
-                    for (const auto &[band, row] : picks)
-                        if (row != none)
-                            colourcode::pick(state, ignored, band, row);
+                    const std::pair<Band, ColourIndex> picks[] = {{Band::FirstDigit, first},
+                        {Band::SecondDigit, second}, {Band::ThirdDigit, third}, {Band::Multiplier, factor},
+                        {Band::Tolerance, selections.size() % 2 ? none : halfPercent}};
+                    for (const auto &[band, colour] : picks)
+                        if (colour != none)
+                            colourcode::pick(state, ignored, band, colour);
                     selections.push_back(state);
                 }
     return selections;

@@ -53,10 +53,11 @@ void TestWindow::initTestCase()
 void TestWindow::gridCellsPickOrBeep_data()
 {
     QTest::addColumn<int>("band");
-    QTest::addColumn<int>("row");
-    for (int row = 0; row < 12; ++row)
+    QTest::addColumn<int>("colour");
+    for (int colour = Silver; colour <= White; ++colour)
         for (int band = 1; band <= 5; ++band)
-            QTest::addRow("band %d row %d (%s)", band, row, qPrintable(cellName(band, row))) << band << row;
+            QTest::addRow("band %d colour %d (%s)", band, colour, qPrintable(cellName(band, colour)))
+                << band << colour;
 }
 
 // Each of the 60 cells, clicked after an earlier pick in every band: a colour cell writes its
@@ -64,23 +65,25 @@ void TestWindow::gridCellsPickOrBeep_data()
 void TestWindow::gridCellsPickOrBeep()
 {
     QFETCH(int, band);
-    QFETCH(int, row);
+    QFETCH(int, colour);
 
     Fixture f;
     f.pick({Yellow, Violet, Black, Brown, Brown});
     f.fillBoxes(markers());
 
-    QPushButton *cell = f.button(cellName(band, row));
-    const bool offered = isOffered(band, row);
+    QPushButton *cell = f.button(cellName(band, colour));
+    const bool offered = isOffered(band, colour);
     QCOMPARE(
-        cell->text(), offered ? QString::fromStdString(captionOfRow[row]) : QStringLiteral("----------"));
+        cell->text(), offered ? QString::fromStdString(captionOfRow[colour]) : QStringLiteral("----------"));
+    // The grid shows the colours top to bottom in the palette's order.
+    const int row = colour;
     QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
 
     QTest::mouseClick(cell, Qt::LeftButton);
 
     QStringList expected = markers();
     if (offered)
-        expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+        expected[band - 1] = QString::fromStdString(captionOfRow[colour]);
     QCOMPARE(f.boxTexts(), expected);
     QCOMPARE(f.beeps, offered ? 0 : 1);
 
@@ -88,7 +91,7 @@ void TestWindow::gridCellsPickOrBeep()
     f.evaluate();
     Picks picks{Yellow, Violet, Black, Brown, Brown};
     if (offered)
-        picks[static_cast<std::size_t>(band - 1)] = row;
+        picks[static_cast<std::size_t>(band - 1)] = colour;
     const Reading reading = expectedReading(picks);
     QCOMPARE(f.box(6)->text(), QString::fromStdString(reading.value));
     QCOMPARE(f.box(8)->text(), QString::fromStdString(reading.unit));
@@ -136,8 +139,8 @@ void TestWindow::inactiveCellsSoundWithoutPlatformBeep()
     auto window = std::make_unique<TForm1>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    for (const int row : {Silver, Gold, Black})
-        QTest::mouseClick(window->findChild<QPushButton *>(cellName(1, row)), Qt::LeftButton);
+    for (const int colour : {Silver, Gold, Black})
+        QTest::mouseClick(window->findChild<QPushButton *>(cellName(1, colour)), Qt::LeftButton);
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         QVERIFY(box->text().isEmpty());
     window.reset();
@@ -354,12 +357,12 @@ void TestWindow::randomUseMatchesModel()
                 expected[6] = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]);
         } else {
             const int band = random.bounded(1, 6);
-            const int row = random.bounded(12);
-            action = QStringLiteral("click %1").arg(cellName(band, row));
-            f.click(cellName(band, row));
-            if (isOffered(band, row)) {
-                picks[static_cast<std::size_t>(band - 1)] = row;
-                expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+            const int colour = random.bounded(12);
+            action = QStringLiteral("click %1").arg(cellName(band, colour));
+            f.click(cellName(band, colour));
+            if (isOffered(band, colour)) {
+                picks[static_cast<std::size_t>(band - 1)] = colour;
+                expected[band - 1] = QString::fromStdString(captionOfRow[colour]);
             } else {
                 ++expectedBeeps;
             }

@@ -2,6 +2,7 @@
 // Tests of the real window's look: its colours and faces as drawn, the focus frame, and every
 // caption fitting its control, whatever the desktop's colour scheme, style or fonts.
 
+#include "FormDescription.h"
 #include "window_fixture.h"
 
 #include <QFontDatabase>
@@ -105,7 +106,9 @@ void TestWindowLook::looksAsDescribed()
 {
     Fixture f;
     f.window->setWindowState(Qt::WindowNoState);
-    f.window->resize(505, 400);
+    f.window->resize(form::contentSize.width, form::contentSize.height);
+    // The content size just holds the controls, which reach 505 x 400 from the grid's corner.
+    QCOMPARE(f.window->childrenRect(), QRect(8, 8, 505 - 8, 400 - 8));
 
     QCOMPARE(pixelAt(f.window.get(), {450, 20}), QColor(0x80, 0x00, 0x80));
     QLineEdit *bandBox = f.box(1);

@@ -23,7 +23,7 @@ namespace windowtest {
 
 using namespace reference;
 
-// The grid's buttons, [row][band - 1], as the window's layout names them.
+// The grid's buttons as the window's layout names them, [colour][band - 1]: a colour's row.
 // clang-format off
 inline constexpr std::array<std::array<int, 5>, 12> gridButton = {{
     {{2, 14, 26, 37, 51}},
@@ -56,10 +56,11 @@ inline const QStringList tabOrder = {
 };
 // clang-format on
 
-inline QString cellName(int band, int row)
+// The button showing `colour` in `band`'s column.
+inline QString cellName(int band, int colour)
 {
     return QStringLiteral("Button%1")
-        .arg(gridButton[static_cast<std::size_t>(row)][static_cast<std::size_t>(band - 1)]);
+        .arg(gridButton[static_cast<std::size_t>(colour)][static_cast<std::size_t>(band - 1)]);
 }
 
 // A dark desktop colour scheme, as a desktop's platform theme would set it.
