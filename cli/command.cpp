@@ -24,7 +24,8 @@ int run(std::span<const std::string_view> args, std::ostream &out, std::ostream 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // A word like -100 is a negative number, which the value's reader refuses, not an option.
-        const bool number = arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.' || arg[1] == ',');
+        const bool number
+            = arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.' || arg[1] == ',');
         if (optionsEnded || arg == "-" || !arg.starts_with("-") || number) {
             words.push_back(arg);
         } else if (arg == "--") {

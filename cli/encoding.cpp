@@ -3,6 +3,7 @@
 
 #include "escaping.h"
 #include "output.h"
+#include "wording.h"
 
 #include "markings/exactvalue.h"
 #include "markings/marking.h"
@@ -36,11 +37,6 @@ std::vector<std::int32_t> codesOffered(std::size_t bandCount, Role role)
     return codes;
 }
 
-std::string plainNumber(std::int32_t number)
-{
-    return std::to_string(number);
-}
-
 std::string listOf(const std::vector<std::int32_t> &codes, std::string (*text)(std::int32_t))
 {
     std::string list;
@@ -63,7 +59,8 @@ std::optional<std::int32_t> parsePpm(std::string_view text)
 
 } // namespace
 
-int encode(std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err)
+int encode(
+    std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err)
 {
     const std::size_t bandCount = options.bands.value_or(5);
     const std::size_t needed = bandCount == 6 ? 3 : bandCount == 4 ? 2 : 1;
@@ -88,8 +85,8 @@ int encode(std::span<const std::string_view> words, const Options &options, std:
         tolerance = markings::parseTolerance(words[1]);
         if (!tolerance || std::find(offered.begin(), offered.end(), *tolerance) == offered.end())
             return fail(err,
-                quoted(words[1]) + " is not a tolerance the bands mark; they mark " + listOf(offered, percentText)
-                    + " %");
+                quoted(words[1]) + " is not a tolerance the bands mark; they mark "
+                    + listOf(offered, percentText) + " %");
     }
     std::optional<std::int32_t> ppm;
     if (words.size() == 3) {
@@ -104,7 +101,7 @@ int encode(std::span<const std::string_view> words, const Options &options, std:
     const auto marking = markings::encode(*value, bandCount, tolerance, ppm);
     if (const auto *why = std::get_if<std::string>(&marking))
         return fail(err, markings::decimalText(*value) + " ohm cannot be marked: " + *why);
-    printMarking(std::get<Marking>(marking), options.json, out);
+    outputFor(options, out)->marking(std::get<markings::Marking>(marking));
     return 0;
 }
 

@@ -13,6 +13,7 @@ namespace szinkod {
 
 // Encodes VALUE [TOLERANCE [TEMPCO]] and writes the colours to `out`; returns the exit
 // status, 2 with one line on `err` for bad input.
-int encode(std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err);
+int encode(
+    std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err);
 
 } // namespace szinkod

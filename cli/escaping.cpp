@@ -86,7 +86,8 @@ std::string shownWord(std::string_view word)
             // U+0080..U+009F are control characters too, and the invisible characters that
             // reorder or hide text would make the line show other than what it holds.
             const char32_t point = codePoint(word.substr(i, length));
-            shown += point < 0xa0 || isInvisible(point) ? "\\u" + hex4(point) : std::string(word.substr(i, length));
+            shown += point < 0xa0 || isInvisible(point) ? "\\u" + hex4(point)
+                                                        : std::string(word.substr(i, length));
             i += length;
         } else {
             shown += escaped("\\x", c);

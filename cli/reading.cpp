@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <variant>
 
 namespace szinkod {
 
@@ -43,7 +44,8 @@ Reading read(const Marking &marking)
     if (marking.size() >= colourcode::windowBandCount) {
         const colourcode::BoxTexts boxes = colourcode::readAsWindow(markings::windowPicks(marking)).boxes;
         using colourcode::Box;
-        reading.window = WindowTexts{boxes.text(Box::Value), boxes.text(Box::Unit), boxes.text(Box::Tolerance)};
+        reading.window
+            = WindowTexts{boxes.text(Box::Value), boxes.text(Box::Unit), boxes.text(Box::Tolerance)};
     }
     return reading;
 }
@@ -144,7 +146,8 @@ std::vector<Candidate> validReadings(const std::vector<BandWord> &words)
     const std::vector<Marking> fromOtherEnd = coloursByPlace(words, true);
     const auto writtenSoToo = [&asWritten](const Marking &marking) {
         for (std::size_t band = 0; band < marking.size(); ++band)
-            if (std::find(asWritten[band].begin(), asWritten[band].end(), marking[band]) == asWritten[band].end())
+            if (std::find(asWritten[band].begin(), asWritten[band].end(), marking[band])
+                == asWritten[band].end())
                 return false;
         return true;
     };
@@ -184,6 +187,75 @@ std::string offeredList(std::size_t bandCount, Band band)
     return list + (markings::readByWindow(bandCount, band) ? " or -" : "");
 }
 
+// What is wrong with a band, and what it takes instead.
+std::string bandError(std::size_t bandCount, Band band, const std::string &message)
+{
+    const std::string name = "band " + std::to_string(colourcode::numberOf(band));
+    return name + ": " + message + "; " + name + " takes " + offeredList(bandCount, band);
+}
+
+// One band word with its / alternatives, or why it names no colour for its band.
+std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::size_t bandCount, Band band)
+{
+    BandWord parsed;
+    const auto add = [&parsed](BandColour colour) {
+        if (std::find(parsed.colours.begin(), parsed.colours.end(), colour) == parsed.colours.end())
+            parsed.colours.push_back(colour);
+    };
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = std::min(word.find('/', start), word.size());
+        const std::string_view name = word.substr(start, slash - start);
+        if (name == "?") {
+            parsed.any = true;
+        } else if (name == "-") {
+            if (!markings::readByWindow(bandCount, band))
+                return bandError(
+                    bandCount, band, "only bands 1 to 5 of five or six can be left unpicked (-)");
+            add(std::nullopt);
+        } else if (const auto colour = markings::colourNamed(name)) {
+            add(*colour);
+        } else {
+            return bandError(bandCount, band, quoted(name) + " is not a colour");
+        }
+        if (slash == word.size())
+            break;
+        start = slash + 1;
+    }
+    parsed.alternatives
+        = parsed.any || parsed.colours.size() > 1 || word.find_first_of("/?") != std::string_view::npos;
+    return parsed;
+}
+
+// A single marking read as written, or from the other end where it is valid only there.
+struct SingleReading {
+    Reading reading;
+    Reversal reversal;
+    bool fromOtherEnd;
+};
+
+// A single marking that is no valid reading as written is read from the other end where it
+// is one there: which end band 1 is at is the commonest doubt.
+std::variant<SingleReading, std::string> readSingle(const std::vector<BandWord> &words)
+{
+    const std::size_t bandCount = words.size();
+    Marking marking;
+    std::optional<Band> refused;
+    for (const Band band : markings::bandsOf(bandCount)) {
+        const BandColour colour = words[colourcode::indexOf(band)].colours.front();
+        if (colour && !markings::offers(bandCount, band, *colour) && !refused)
+            refused = band;
+        marking.push_back(colour);
+    }
+    if (!refused)
+        return SingleReading{read(marking), reverse(marking), false};
+    Reversal fromOtherEnd = reverse(marking);
+    if (!fromOtherEnd.reading)
+        return bandError(bandCount, *refused,
+            std::string(markings::captionOf(*marking[colourcode::indexOf(*refused)])) + " is not offered");
+    Reversal asWritten = reverse(fromOtherEnd.reading->marking);
+    return SingleReading{std::move(*fromOtherEnd.reading), std::move(asWritten), true};
+}
+
 } // namespace
 
 bool isStandard(const Reading &reading)
@@ -191,7 +263,8 @@ bool isStandard(const Reading &reading)
     return reading.series && reading.series->standard;
 }
 
-int decode(std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err)
+int decode(
+    std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err)
 {
     const std::size_t bandCount = words.size();
     if (bandCount < markings::fewestBands || bandCount > markings::mostBands)
@@ -201,67 +274,27 @@ int decode(std::span<const std::string_view> words, const Options &options, std:
     if (options.bands)
         return fail(err, "--bands goes with --encode; a reading has as many bands as words");
 
-    const auto bandError = [&err, bandCount](Band band, const std::string &message) {
-        const std::string name = "band " + std::to_string(colourcode::numberOf(band));
-        return fail(err, name + ": " + message + "; " + name + " takes " + offeredList(bandCount, band));
-    };
     std::vector<BandWord> bandWords;
     for (const Band band : markings::bandsOf(bandCount)) {
-        const std::string_view word = words[colourcode::indexOf(band)];
-        BandWord parsed;
-        const auto add = [&parsed](BandColour colour) {
-            if (std::find(parsed.colours.begin(), parsed.colours.end(), colour) == parsed.colours.end())
-                parsed.colours.push_back(colour);
-        };
-        for (std::size_t start = 0;;) {
-            const std::size_t slash = std::min(word.find('/', start), word.size());
-            const std::string_view name = word.substr(start, slash - start);
-            if (name == "?") {
-                parsed.any = true;
-            } else if (name == "-") {
-                if (!markings::readByWindow(bandCount, band))
-                    return bandError(band, "only bands 1 to 5 of five or six can be left unpicked (-)");
-                add(std::nullopt);
-            } else if (const auto colour = markings::colourNamed(name)) {
-                add(*colour);
-            } else {
-                return bandError(band, quoted(name) + " is not a colour");
-            }
-            if (slash == word.size())
-                break;
-            start = slash + 1;
-        }
-        parsed.alternatives
-            = parsed.any || parsed.colours.size() > 1 || word.find_first_of("/?") != std::string_view::npos;
-        bandWords.push_back(std::move(parsed));
+        auto parsed = parseBandWord(words[colourcode::indexOf(band)], bandCount, band);
+        if (const auto *why = std::get_if<std::string>(&parsed))
+            return fail(err, *why);
+        bandWords.push_back(std::move(std::get<BandWord>(parsed)));
     }
 
-    // A single marking that is no valid reading as written is read from the other end where
-    // it is one there: which end band 1 is at is the commonest doubt.
     if (std::none_of(bandWords.begin(), bandWords.end(), [](const BandWord &w) { return w.alternatives; })) {
-        Marking marking;
-        std::optional<Band> refused;
-        for (const Band band : markings::bandsOf(bandCount)) {
-            const BandColour colour = bandWords[colourcode::indexOf(band)].colours.front();
-            if (colour && !markings::offers(bandCount, band, *colour) && !refused)
-                refused = band;
-            marking.push_back(colour);
-        }
-        if (!refused) {
-            printReading(read(marking), reverse(marking), false, options.json, out);
-            return 0;
-        }
-        const Reversal fromOtherEnd = reverse(marking);
-        if (!fromOtherEnd.reading)
-            return bandError(*refused,
-                std::string(markings::captionOf(*marking[colourcode::indexOf(*refused)])) + " is not offered");
-        printReading(*fromOtherEnd.reading, reverse(fromOtherEnd.reading->marking), true, options.json, out);
+        const auto single = readSingle(bandWords);
+        if (const auto *why = std::get_if<std::string>(&single))
+            return fail(err, *why);
+        const auto &[reading, reversal, fromOtherEnd] = std::get<SingleReading>(single);
+        outputFor(options, out)->reading(reading, reversal, fromOtherEnd);
         return 0;
     }
     const auto valid = validReadings(bandWords);
     if (valid.empty())
-        return fail(err, "no reading of these colours is valid, as written or from the other end; see --help");
-    printListing(listing(valid, bandCount, options.all), options.json, out);
+        return fail(
+            err, "no reading of these colours is valid, as written or from the other end; see --help");
+    outputFor(options, out)->listing(listing(valid, bandCount, options.all));
     return 0;
 }
 

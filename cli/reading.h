@@ -61,6 +61,7 @@ struct Listing {
 
 // Reads the band words (as many as there are bands) and writes the reading or the listing to
 // `out`; returns the exit status, 2 with one line on `err` for bad input.
-int decode(std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err);
+int decode(
+    std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err);
 
 } // namespace szinkod

@@ -2,7 +2,11 @@
 // Tests of the szinkod command and the core functions under it: names, E-series, exact values.
 
 #include "command.h"
+#include "markings/eia96.h"
 #include "markings/eseries.h"
+#include "markings/fullcode.h"
+#include "markings/marking.h"
+#include "markings/printedcode.h"
 #include "reference.h"
 
 #include <QProcess>
@@ -17,10 +21,13 @@
 extern char **environ;
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -81,17 +88,17 @@ std::string decimalOhms(long long digits, int exponent)
 // program's tables: pink, tolerances of four bands in percent (the window's five among them)
 // and in basis points, and temperature coefficients.
 constexpr int Pink = 12;
-const std::map<int, std::string> tolerancePercentOfRow = {{Silver, "10"}, {Gold, "5"}, {Brown, "1"},
-    {Red, "2"}, {Orange, "0.05"}, {Yellow, "0.02"}, {Green, "0.5"}, {Blue, "0.25"}, {Violet, "0.1"},
-    {Grey, "0.01"}};
+const std::map<int, std::string> tolerancePercentOfRow
+    = {{Silver, "10"}, {Gold, "5"}, {Brown, "1"}, {Red, "2"}, {Orange, "0.05"}, {Yellow, "0.02"},
+        {Green, "0.5"}, {Blue, "0.25"}, {Violet, "0.1"}, {Grey, "0.01"}};
 const std::map<std::string, int> basisPointsOfPercent = {{"20", 2000}, {"10", 1000}, {"5", 500}, {"2", 200},
     {"1", 100}, {"0.5", 50}, {"0.25", 25}, {"0.1", 10}, {"0.05", 5}, {"0.02", 2}, {"0.01", 1}};
 const std::map<int, int> ppmOfRow = {{Black, 250}, {Brown, 100}, {Red, 50}, {Orange, 15}, {Yellow, 25},
     {Green, 20}, {Blue, 10}, {Violet, 5}, {Grey, 1}};
-const std::map<std::string, std::pair<std::string, char>> seriesAndLetterOfTolerance = {{"20", {"E6", 'M'}},
-    {"10", {"E12", 'K'}}, {"5", {"E24", 'J'}}, {"2", {"E48", 'G'}}, {"1", {"E96", 'F'}},
-    {"0.5", {"E192", 'D'}}, {"0.25", {"E192", 'C'}}, {"0.1", {"E192", 'B'}}, {"0.05", {"E192", 'W'}},
-    {"0.02", {"E192", 'P'}}, {"0.01", {"E192", 'L'}}};
+const std::map<std::string, std::pair<std::string, char>> seriesAndLetterOfTolerance
+    = {{"20", {"E6", 'M'}}, {"10", {"E12", 'K'}}, {"5", {"E24", 'J'}}, {"2", {"E48", 'G'}},
+        {"1", {"E96", 'F'}}, {"0.5", {"E192", 'D'}}, {"0.25", {"E192", 'C'}}, {"0.1", {"E192", 'B'}},
+        {"0.05", {"E192", 'W'}}, {"0.02", {"E192", 'P'}}, {"0.01", {"E192", 'L'}}};
 
 // The lowest and highest value of digits x 10^exponent ohms within the tolerance, exactly.
 std::string rangeOhms(long long digits, int exponent, const std::string &percent)
@@ -101,11 +108,13 @@ std::string rangeOhms(long long digits, int exponent, const std::string &percent
         + decimalOhms(digits * (10000 + basisPoints), exponent - 4);
 }
 
+// ORACLE SWITCH: the one place this suite takes the E-series from the program itself; to be
+// the independent series of reference.h once it has them.
 bool inSeries(const std::string &name, int threeDigits)
 {
     static const std::map<std::string, std::span<const std::int16_t>> series
-        = {{"E6", markings::e6}, {"E12", markings::e12}, {"E24", markings::e24},
-            {"E48", markings::e48}, {"E96", markings::e96}, {"E192", markings::e192}};
+        = {{"E6", markings::e6}, {"E12", markings::e12}, {"E24", markings::e24}, {"E48", markings::e48},
+            {"E96", markings::e96}, {"E192", markings::e192}};
     const auto values = series.at(name);
     return std::binary_search(values.begin(), values.end(), threeDigits);
 }
@@ -123,6 +132,125 @@ int exponentOfRow(int row)
     return row == Pink ? -3 : row - Black;
 }
 
+// szinkod's example cases, tests/examples, which the README, the help, the autopkgtest and the
+// Windows check share: a folder a case, with `args` (a word a line), `stdout`, and `stderr`
+// and `status` where they are not empty and 0.
+struct Example {
+    QString name;
+    QStringList args;
+    QByteArray out, err;
+    int status = 0;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<Example> exampleCases()
+{
+    std::vector<Example> cases;
+    const QDir root(QStringLiteral(EXAMPLES_DIR));
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Example example{name, {}, contents(root.filePath(name + "/stdout")),
+            contents(root.filePath(name + "/stderr")),
+            contents(root.filePath(name + "/status")).trimmed().toInt()};
+        // An empty file is no words; a file of one newline is one empty word, as bash reads it.
+        QString args = QString::fromUtf8(contents(root.filePath(name + "/args")));
+        if (!args.isEmpty()) {
+            args.chop(args.endsWith('\n') ? 1 : 0);
+            example.args = args.split('\n');
+        }
+        cases.push_back(example);
+    }
+    return cases;
+}
+
+const Example *exampleWith(const std::vector<Example> &cases, const QStringList &args)
+{
+    const auto found = std::find_if(
+        cases.begin(), cases.end(), [&args](const Example &example) { return example.args == args; });
+    return found == cases.end() ? nullptr : &*found;
+}
+
+// The words of a command line as a shell splits the plain lines of the README and the help:
+// at spaces, with single quotes (as '?' has). Whatever else a shell treats specially is
+// refused rather than guessed at.
+std::optional<QStringList> shellWords(const QString &line)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false, quoted = false;
+    for (const QChar c : line) {
+        if (quoted) {
+            if (c == '\'')
+                quoted = false;
+            else
+                word += c;
+        } else if (c == ' ') {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else if (c == '\'') {
+            quoted = inWord = true;
+        } else if (QStringLiteral("\"\\$`*?[]{}()<>|&;~#!").contains(c)) {
+            return std::nullopt;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words << word;
+    return words;
+}
+
+// One item of the help ("  tolerances   four bands: ..."): its text, with the lines that
+// continue it joined by spaces.
+std::string helpItem(const std::string &label)
+{
+    const std::string continued(15, ' ');
+    std::istringstream lines{std::string(runCommand({"--help"}).out)};
+    std::string item;
+    bool found = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (found && line.starts_with(continued))
+            item += " " + line.substr(continued.size());
+        else if (found)
+            break;
+        else if (line.starts_with("  " + label + "  ")) {
+            found = true;
+            item = line.substr(line.find_first_not_of(' ', label.size() + 2));
+        }
+    }
+    return item;
+}
+
+// The list in `item` after `start` up to `end`, split at ", ".
+std::vector<std::string> listIn(const std::string &item, const std::string &start, const std::string &end)
+{
+    std::vector<std::string> entries;
+    const auto from = item.find(start);
+    if (from == std::string::npos)
+        return entries;
+    const auto begin = from + start.size();
+    const std::string list = item.substr(begin, item.find(end, begin) - begin);
+    for (std::size_t at = 0; at <= list.size();) {
+        const auto comma = std::min(list.find(", ", at), list.size());
+        entries.push_back(list.substr(at, comma - at));
+        at = comma + 2;
+    }
+    return entries;
+}
+
+const std::map<std::string, int> rowOfEnglishName = {{"silver", Silver}, {"gold", Gold}, {"black", Black},
+    {"brown", Brown}, {"red", Red}, {"orange", Orange}, {"yellow", Yellow}, {"green", Green}, {"blue", Blue},
+    {"violet", Violet}, {"grey", Grey}, {"white", White}};
+
 } // namespace
 
 class TestSzinkod : public QObject {
@@ -131,16 +259,24 @@ class TestSzinkod : public QObject {
 private slots:
     void commandLines_data();
     void commandLines();
+    void examples_data();
+    void examples();
+    void readmeExamplesAreCases();
+    void helpColourTablesAreTheCode_data();
+    void helpColourTablesAreTheCode();
+    void helpEia96LettersAreTheCode();
+    void helpToleranceLettersAreTheCode();
     void decodeAgreesWithWindowOverEveryReachableSelection();
     void encodeThenDecodeGivesTheValueBack();
     void theInstalledCommandReportsBadInputByStatus();
+    void invalidUtf8IsShownEscaped_data();
     void invalidUtf8IsShownEscaped();
     void everyThreeAndFourBandMarkingDecodes();
     void everySixBandMarkingIsListedOnce();
     void sixBandsReadTheirFirstFiveAsFiveBands();
     void encodeThenDecodeGivesTheValueBackForEveryLength();
     void aListingIsBoundedUnlessAllIsAsked();
-    void helpExamplesWorkAndHeadingsSuitAManPage();
+    void helpExamplesAreCasesAndHeadingsSuitAManPage();
     void aFailedWriteExitsWithOne_data();
     void aFailedWriteExitsWithOne();
     void aClosedPipeEndsItSilentlyBySigpipe();
@@ -153,70 +289,6 @@ void TestSzinkod::commandLines_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("decode, not standard, no reversal")
-        << QStringList{"sárga", "ibolya", "fekete", "barna", "barna"} << 0
-        << "value      \"  4.700\"\n"
-           "unit       \"kOhm\"\n"
-           "tolerance  \" 1    %\"\n"
-           "ohms       4700\n"
-           "range      4653 to 4747\n"
-           "iec        4K7F\n"
-           "series     E96: not a standard value; nearest 4640 and 4750\n"
-           "reversed   not a valid reading: Sárga is not offered in band 5\n"
-        << "";
-    QTest::newRow("decode, both readings standard")
-        << QStringList{"brown", "black", "black", "brown", "brown"} << 0
-        << "value      \"1000.000\"\n"
-           "unit       \"Ohm\"\n"
-           "tolerance  \" 1    %\"\n"
-           "ohms       1000\n"
-           "range      990 to 1010\n"
-           "iec        1K0F\n"
-           "series     E96: standard value\n"
-           "reversed   Barna Barna Fekete Fekete Barna: \"110.000\" \"Ohm\" \" 1    %\", ohms 110, range 108"
-           ".9 to 111.1, series E96: standard value\n"
-           "standard   both readings\n"
-        << "";
-    QTest::newRow("decode, only the reversed reading standard")
-        << QStringList{"Ibolya", "Fekete", "Fekete", "Zöld", "Barna"} << 0
-        << "value      \" 70.000\"\n"
-           "unit       \"MOhm\"\n"
-           "tolerance  \" 1    %\"\n"
-           "ohms       70000000\n"
-           "range      69300000 to 70700000\n"
-           "iec        70MF\n"
-           "series     E96: not a standard value; nearest 69800000 and 71500000\n"
-           "reversed   Barna Zöld Fekete Fekete Ibolya: \"150.000\" \"Ohm\" \" 0,1  %\", ohms 150, range 149"
-           ".85 to 150.15, series E192: standard value\n"
-           "standard   the reversed reading\n"
-        << "";
-    QTest::newRow("decode, unpicked bands, no tolerance")
-        << QStringList{"-", "voros", "VÖRÖS", "arany", "-"} << 0
-        << "value      \"  2.200\"\n"
-           "unit       \"Ohm\"\n"
-           "tolerance  \"\"\n"
-           "reading    incomplete: bands 1, 5 not picked, so there is no value, range, letter code or "
-           "series\n"
-           "reversed   not a valid reading: a band is not picked\n"
-        << "";
-    QTest::newRow("decode, nothing picked")
-        << QStringList{"-", "-", "-", "-", "-"} << 0
-        << "value      \"  0.000\"\n"
-           "unit       \"Ohm\"\n"
-           "tolerance  \"\"\n"
-           "reading    incomplete: bands 1, 2, 3, 4, 5 not picked, so there is no value, range, letter"
-           " code or series\n"
-           "reversed   not a valid reading: a band is not picked\n"
-        << "";
-    QTest::newRow("decode as JSON")
-        << QStringList{"--json", "brown", "black", "black", "-", "red"} << 0
-        << "{\"colours\":[\"Barna\",\"Fekete\",\"Fekete\",null,\"Vörös\"],\"complete\":false,\"value\":\"  0.100\",\"un"
-           "it\":\"Ohm\",\"tolerance\":\" 2    %\",\"tolerancePercent\":2,\"ohms\":null,\"range\":null,\"iec\":null,\""
-           "series\":null,\"ppmPerKelvin\":null,\"fromOtherEnd\":false,\"reversed\":{\"valid\":false,\"reason\":\""
-           "a band is not picked\",\"colours\":null,\"complete\":null,\"value\":null,\"unit\":null,\"tolerance\":"
-           "null,\"tolerancePercent\":null,\"ohms\":null,\"range\":null,\"iec\":null,\"series\":null,\"ppmPerKelv"
-           "in\":null}}\n"
-        << "";
     QTest::newRow("encode with tolerance")
         << QStringList{"--encode", "4K7", "1%"} << 0 << "Sárga Ibolya Fekete Barna Barna\n"
         << "";
@@ -226,9 +298,6 @@ void TestSzinkod::commandLines_data()
     QTest::newRow("encode 2.2M, 0,25 %")
         << QStringList{"--encode", "2.2M", "0,25"} << 0 << "Vörös Vörös Fekete Sárga Kék\n"
         << "";
-    QTest::newRow("encode 4R7 as JSON") << QStringList{"--json", "--encode", "4R7"} << 0
-                                        << "{\"colours\":[\"Sárga\",\"Ibolya\",\"Fekete\",\"Ezüst\",null]}\n"
-                                        << "";
     QTest::newRow("encode the smallest")
         << QStringList{"--encode", "1"} << 0 << "Barna Fekete Fekete Ezüst -\n"
         << "";
@@ -238,14 +307,13 @@ void TestSzinkod::commandLines_data()
 
     const QString none;
     QTest::newRow("unknown colour")
-        << QStringList{"sárga", "lilla", "fekete", "barna", "barna"} << 2
-        << none
-        << "szinkod: band 2: 'lilla' is not a colour; band 2 takes Fekete, Barna, Vörös, Narancs, Sárg"
-           "a, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
+        << QStringList{"sárga", "lilla", "fekete", "barna", "barna"} << 2 << none
+        << "szinkod: band 2: 'lilla' is not a colour; band 2 takes Fekete, Barna, Vörös, "
+           "Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
     QTest::newRow("colour not offered in band 1")
         << QStringList{"black", "red", "red", "red", "red"} << 2 << none
-        << "szinkod: band 1: Fekete is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Kék, "
-           "Ibolya, Szürke, Fehér or -\n";
+        << "szinkod: band 1: Fekete is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, "
+           "Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
     QTest::newRow("colour not offered in band 5")
         << QStringList{"red", "red", "red", "red", "gold"} << 2 << none
         << "szinkod: band 5: Arany is not offered; band 5 takes Barna, Vörös, Zöld, Kék, Ibolya or -\n";
@@ -290,162 +358,35 @@ void TestSzinkod::commandLines_data()
                              << "";
 
     // Three, four and six bands.
-    QTest::newRow("three bands, 20 %, reversed reading not standard")
-        << QStringList{"barna", "fekete", "vörös"} << 0
-        << "tolerance  20 %\n"
-           "ohms       1000\n"
-           "range      800 to 1200\n"
-           "iec        1K0M\n"
-           "series     E6: standard value\n"
-           "reversed   Vörös Fekete Barna: tolerance 20 %, ohms 200, range 160 to 240, series E6: not "
-           "a standard value; nearest 150 and 220\n"
-           "standard   this reading\n"
-        << "";
-    QTest::newRow("four bands, read the same from both ends")
-        << QStringList{"barna", "fekete", "fekete", "barna"} << 0
-        << "tolerance  1 %\n"
-           "ohms       10\n"
-           "range      9.9 to 10.1\n"
-           "iec        10RF\n"
-           "series     E96: standard value\n"
-           "reversed   Barna Fekete Fekete Barna: tolerance 1 %, ohms 10, range 9.9 to 10.1, series E9"
-           "6: standard value\n"
-           "standard   both readings\n"
-        << "";
-    QTest::newRow("four bands, grey 0.01 % calls for E192")
-        << QStringList{"kék", "szürke", "barna", "szürke"} << 0
-        << "tolerance  0.01 %\n"
-           "ohms       680\n"
-           "range      679.932 to 680.068\n"
-           "iec        680RL\n"
-           "series     E192: not a standard value; nearest 673 and 681\n"
-           "reversed   Szürke Barna Szürke Kék: tolerance 0.25 %, ohms 8100000000, range 8079750000 to"
-           " 8120250000, series E192: not a standard value; nearest 8060000000 and 8160000000\n"
-           "standard   neither reading\n"
-        << "";
-    QTest::newRow("four bands below one ohm keep two figures")
-        << QStringList{"barna", "fekete", "ezüst", "arany"} << 0
-        << "tolerance  5 %\n"
-           "ohms       0.1\n"
-           "range      0.095 to 0.105\n"
-           "iec        R10J\n"
-           "series     E24: standard value\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
-    QTest::newRow("four bands, silver 10 % as JSON")
-        << QStringList{"--json", "sárga", "ibolya", "ezüst", "ezüst"} << 0
-        << "{\"colours\":[\"Sárga\",\"Ibolya\",\"Ezüst\",\"Ezüst\"],\"complete\":true,\"value\":null,\"unit\":null,\"to"
-           "lerance\":null,\"tolerancePercent\":10,\"ohms\":0.47,\"range\":{\"min\":0.423,\"max\":0.517},\"iec\":\"R"
-           "47K\",\"series\":{\"name\":\"E12\",\"standard\":true},\"ppmPerKelvin\":null,\"fromOtherEnd\":false,\"rev"
-           "ersed\":{\"valid\":false,\"reason\":\"Ezüst is not offered in band 1\",\"colours\":null,\"complete\":"
-           "null,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":null,\"ohms\":null,\"range\""
-           ":null,\"iec\":null,\"series\":null,\"ppmPerKelvin\":null}}\n"
-        << "";
-    QTest::newRow("six bands, both readings standard")
-        << QStringList{"barna", "zöld", "fekete", "fekete", "barna", "barna"} << 0
-        << "value      \"150.000\"\n"
-           "unit       \"Ohm\"\n"
-           "tolerance  \" 1    %\"\n"
-           "ohms       150\n"
-           "range      148.5 to 151.5\n"
-           "iec        150RF\n"
-           "series     E96: standard value\n"
-           "tempco     100 ppm/K\n"
-           "reversed   Barna Barna Fekete Fekete Zöld Barna: \"110.000\" \"Ohm\" \" 0,5  %\", ohms 110, rang"
-           "e 109.45 to 110.55, series E192: standard value, tempco 100 ppm/K\n"
-           "standard   both readings\n"
-        << "";
-    QTest::newRow("six bands with the window's unpicked bands")
-        << QStringList{"-", "vörös", "vörös", "arany", "-", "kék"} << 0
-        << "value      \"  2.200\"\n"
-           "unit       \"Ohm\"\n"
-           "tolerance  \"\"\n"
-           "reading    incomplete: bands 1, 5 not picked, so there is no value, range, letter code or "
-           "series\n"
-           "tempco     10 ppm/K\n"
-           "reversed   not a valid reading: a band is not picked\n"
-        << "";
-    QTest::newRow("six bands as JSON")
-        << QStringList{"--json", "barna", "zöld", "fekete", "fekete", "barna", "szürke"} << 0
-        << "{\"colours\":[\"Barna\",\"Zöld\",\"Fekete\",\"Fekete\",\"Barna\",\"Szürke\"],\"complete\":true,\"value\":\"15"
-           "0.000\",\"unit\":\"Ohm\",\"tolerance\":\" 1    %\",\"tolerancePercent\":1,\"ohms\":150,\"range\":{\"min\":1"
-           "48.5,\"max\":151.5},\"iec\":\"150RF\",\"series\":{\"name\":\"E96\",\"standard\":true},\"ppmPerKelvin\":1,\""
-           "fromOtherEnd\":false,\"reversed\":{\"valid\":true,\"reason\":null,\"colours\":[\"Szürke\",\"Barna\",\"Fe"
-           "kete\",\"Fekete\",\"Zöld\",\"Barna\"],\"complete\":true,\"value\":\"810.000\",\"unit\":\"Ohm\",\"tolerance\":"
-           "\" 0,5  %\",\"tolerancePercent\":0.5,\"ohms\":810,\"range\":{\"min\":805.95,\"max\":814.05},\"iec\":\"810"
-           "RD\",\"series\":{\"name\":\"E192\",\"standard\":false,\"below\":806,\"above\":816},\"ppmPerKelvin\":100}}"
-           "\n"
-        << "";
     QTest::newRow("four bands: black is no tolerance")
-        << QStringList{"red", "red", "red", "black"} << 2
-        << none
-        << "szinkod: band 4: Fekete is not offered; band 4 takes Ezüst, Arany, Barna, Vörös, Narancs, "
-           "Sárga, Zöld, Kék, Ibolya, Szürke\n";
+        << QStringList{"red", "red", "red", "black"} << 2 << none
+        << "szinkod: band 4: Fekete is not offered; band 4 takes Ezüst, Arany, Barna, Vörös, "
+           "Narancs, Sárga, Zöld, Kék, Ibolya, Szürke\n";
     QTest::newRow("six bands: white is no temperature coefficient")
         << QStringList{"red", "black", "red", "red", "red", "white"} << 2 << none
-        << "szinkod: band 6: Fehér is not offered; band 6 takes Fekete, Barna, Vörös, Narancs, Sárga, Zöld, "
-           "Kék, "
-           "Ibolya, Szürke\n";
+        << "szinkod: band 6: Fehér is not offered; band 6 takes Fekete, Barna, Vörös, Narancs, "
+           "Sárga, Zöld, Kék, Ibolya, Szürke\n";
     QTest::newRow("three bands cannot leave a band unpicked")
         << QStringList{"red", "-", "red"} << 2 << none
-        << "szinkod: band 2: only bands 1 to 5 of five or six can be left unpicked (-); band 2 takes Fekete, "
-           "Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
+        << "szinkod: band 2: only bands 1 to 5 of five or six can be left unpicked (-); band 2 "
+           "takes Fekete, Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
 
     // Look-alike colours.
-    QTest::newRow("alternatives, both ends")
-        << QStringList{"barna/vörös", "fekete", "fekete", "barna", "barna"} << 0
-        << "readings   4 valid (4 standard)\n"
-           "standard   Barna Fekete Fekete Barna Barna: 1000 ohm, 1 % (990 to 1010), E96\n"
-           "standard   Vörös Fekete Fekete Barna Barna: 2000 ohm, 1 % (1980 to 2020), E96\n"
-           "standard   Barna Barna Fekete Fekete Barna (reversed): 110 ohm, 1 % (108.9 to 111.1), E96\n"
-           "standard   Barna Barna Fekete Fekete Vörös (reversed): 110 ohm, 2 % (107.8 to 112.2), E48\n"
-        << "";
-    QTest::newRow("alternatives, standard values first")
-        << QStringList{"barna/vörös/narancs", "fekete/barna", "vörös", "arany"} << 0
-        << "readings   6 valid (4 standard)\n"
-           "standard   Barna Fekete Vörös Arany: 1000 ohm, 5 % (950 to 1050), E24\n"
-           "standard   Barna Barna Vörös Arany: 1100 ohm, 5 % (1045 to 1155), E24\n"
-           "standard   Vörös Fekete Vörös Arany: 2000 ohm, 5 % (1900 to 2100), E24\n"
-           "standard   Narancs Fekete Vörös Arany: 3000 ohm, 5 % (2850 to 3150), E24\n"
-           "other      Vörös Barna Vörös Arany: 2100 ohm, 5 % (1995 to 2205), E24\n"
-           "other      Narancs Barna Vörös Arany: 3100 ohm, 5 % (2945 to 3255), E24\n"
-        << "";
     QTest::newRow("alternatives in a band left unpicked, six bands")
-        << QStringList{"-", "vörös", "vörös", "arany", "barna/-", "kék/ibolya"} << 2
-        << none
-        << "szinkod: no reading of these colours is valid, as written or from the other end; see --hel"
-           "p\n";
-    QTest::newRow("a colour not offered as written may be read from the other end")
-        << QStringList{"arany", "vörös/narancs", "ibolya", "sárga"} << 0
-        << "readings   2 valid (2 standard)\n"
-           "standard   Sárga Ibolya Vörös Arany (reversed): 4700 ohm, 5 % (4465 to 4935), E24\n"
-           "standard   Sárga Ibolya Narancs Arany (reversed): 47000 ohm, 5 % (44650 to 49350), E24\n"
-        << "";
-    QTest::newRow("alternatives as JSON")
-        << QStringList{"--json", "barna", "fekete", "vörös/arany"} << 0
-        << "{\"bands\":3,\"count\":3,\"standardCount\":2,\"listed\":3,\"readings\":[{\"colours\":[\"Barna\",\"Fekete\""
-           ",\"Vörös\"],\"complete\":true,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":20,"
-           "\"ohms\":1000,\"range\":{\"min\":800,\"max\":1200},\"iec\":\"1K0M\",\"series\":{\"name\":\"E6\",\"standard\":t"
-           "rue},\"ppmPerKelvin\":null,\"reversed\":false,\"standard\":true},{\"colours\":[\"Barna\",\"Fekete\",\"A"
-           "rany\"],\"complete\":true,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":20,\"oh"
-           "ms\":1,\"range\":{\"min\":0.8,\"max\":1.2},\"iec\":\"1R0M\",\"series\":{\"name\":\"E6\",\"standard\":true},\"p"
-           "pmPerKelvin\":null,\"reversed\":false,\"standard\":true},{\"colours\":[\"Vörös\",\"Fekete\",\"Barna\"],"
-           "\"complete\":true,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":20,\"ohms\":200"
-           ",\"range\":{\"min\":160,\"max\":240},\"iec\":\"200RM\",\"series\":{\"name\":\"E6\",\"standard\":false,\"below"
-           "\":150,\"above\":220},\"ppmPerKelvin\":null,\"reversed\":true,\"standard\":false}]}\n"
-        << "";
+        << QStringList{"-", "vörös", "vörös", "arany", "barna/-", "kék/ibolya"} << 2 << none
+        << "szinkod: no reading of these colours is valid, as written or from the other end; "
+           "see --help\n";
     QTest::newRow("no valid reading")
         << QStringList{"fekete/ezüst", "?", "?", "?", "?"} << 2 << none
         << "szinkod: no reading of these colours is valid, as written or from the other end; see --help\n";
     QTest::newRow("an unknown alternative")
-        << QStringList{"barna/lilla", "fekete", "fekete"} << 2
-        << none
-        << "szinkod: band 1: 'lilla' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld,"
-           " Kék, Ibolya, Szürke, Fehér\n";
-    QTest::newRow("an empty alternative") << QStringList{"barna/", "fekete", "fekete"} << 2 << none
-                                          << "szinkod: band 1: '' is not a colour; band 1 takes Barna, "
-                                             "Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, "
-                                             "Szürke, Fehér\n";
+        << QStringList{"barna/lilla", "fekete", "fekete"} << 2 << none
+        << "szinkod: band 1: 'lilla' is not a colour; band 1 takes Barna, Vörös, Narancs, "
+           "Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
+    QTest::newRow("an empty alternative")
+        << QStringList{"barna/", "fekete", "fekete"} << 2 << none
+        << "szinkod: band 1: '' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, "
+           "Zöld, Kék, Ibolya, Szürke, Fehér\n";
 
     // Encoding three, four and six bands.
     QTest::newRow("encode three bands")
@@ -457,10 +398,6 @@ void TestSzinkod::commandLines_data()
     QTest::newRow("encode four bands below one ohm")
         << QStringList{"--bands", "4", "--encode", "R10", "10"} << 0 << "Barna Fekete Ezüst Ezüst\n"
         << "";
-    QTest::newRow("encode six bands as JSON")
-        << QStringList{"--json", "--bands", "6", "--encode", "10k", "0.1", "25ppm/K"} << 0
-        << "{\"colours\":[\"Barna\",\"Fekete\",\"Fekete\",\"Vörös\",\"Ibolya\",\"Sárga\"]}\n"
-        << "";
     QTest::newRow("three bands mark only 20 %") << QStringList{"--bands", "3", "--encode", "4k7",
         "5"} << 2 << none << "szinkod: '5' is not a tolerance the bands mark; they mark 20 %\n";
     QTest::newRow("four bands need a tolerance")
@@ -470,22 +407,51 @@ void TestSzinkod::commandLines_data()
         << QStringList{"--bands", "4", "--encode", "4.75k", "5"} << 2 << none
         << "szinkod: 4750 ohm cannot be marked: needs 3 significant digits; the bands mark two\n";
     QTest::newRow("four bands mark 0.01 ohm with pink")
-        << QStringList{"--bands", "4", "--encode", "0.01", "5"} << 0
-        << "Barna Fekete Rózsaszín Arany\n"
+        << QStringList{"--bands", "4", "--encode", "0.01", "5"} << 0 << "Barna Fekete Rózsaszín Arany\n"
         << "";
     QTest::newRow("four bands, 20 % has no colour")
-        << QStringList{"--bands", "4", "--encode", "4k7", "20"} << 2
-        << none
-        << "szinkod: '20' is not a tolerance the bands mark; they mark 10, 5, 1, 2, 0.05, 0.02, 0.5, 0"
-           ".25, 0.1, 0.01 %\n";
+        << QStringList{"--bands", "4", "--encode", "4k7", "20"} << 2 << none
+        << "szinkod: '20' is not a tolerance the bands mark; they mark 10, 5, 1, 2, 0.05, 0.02, "
+           "0.5, 0.25, 0.1, 0.01 %\n";
     QTest::newRow("six bands need a temperature coefficient")
         << QStringList{"--bands", "6", "--encode", "4k7", "1"} << 2 << none
-        << "szinkod: --encode with six bands takes a value, a tolerance in percent and a temperature "
-           "coefficient in ppm/K; see --help\n";
+        << "szinkod: --encode with six bands takes a value, a tolerance in percent and a "
+           "temperature coefficient in ppm/K; see --help\n";
     QTest::newRow("an unmarked temperature coefficient")
         << QStringList{"--bands", "6", "--encode", "4k7", "1", "30"} << 2 << none
-        << "szinkod: '30' is not a temperature coefficient the sixth band marks; it marks 250, 100, 50, 15, "
-           "25, 20, 10, 5, 1 ppm/K\n";
+        << "szinkod: '30' is not a temperature coefficient the sixth band marks; it marks 250, "
+           "100, 50, 15, 25, 20, 10, 5, 1 ppm/K\n";
+    // More words than the bands take: a temperature coefficient needs six.
+    const QString fiveBandWords
+        = "szinkod: --encode takes a value and optionally a tolerance in percent; see --help\n";
+    QTest::newRow("a temperature coefficient for five bands")
+        << QStringList{"--encode", "4k7", "1", "25"} << 2 << none << fiveBandWords;
+    QTest::newRow("a temperature coefficient for three bands")
+        << QStringList{"--bands", "3", "--encode", "4k7", "20", "25"} << 2 << none << fiveBandWords;
+    QTest::newRow("a temperature coefficient for four bands")
+        << QStringList{"--bands", "4", "--encode", "4k7", "5", "25"} << 2 << none
+        << "szinkod: --encode with four bands takes a value and a tolerance in percent; see --help\n";
+    QTest::newRow("two temperature coefficients for six bands")
+        << QStringList{"--bands", "6", "--encode", "10k", "0.1", "25", "25"} << 2 << none
+        << "szinkod: --encode with six bands takes a value, a tolerance in percent and a "
+           "temperature coefficient in ppm/K; see --help\n";
+    // The longest temperature coefficient read is six digits, with its unit or without.
+    const QString tempcoOffered = " is not a temperature coefficient the sixth band marks; it marks 250, "
+                                  "100, 50, 15, 25, 20, 10, 5, 1 ppm/K\n";
+    QTest::newRow("a temperature coefficient of six digits")
+        << QStringList{"--bands", "6", "--encode", "10k", "0.1", "000025"} << 0
+        << "Barna Fekete Fekete Vörös Ibolya Sárga\n"
+        << "";
+    QTest::newRow("a temperature coefficient of six digits and its unit")
+        << QStringList{"--bands", "6", "--encode", "10k", "0.1", "000025ppm/K"} << 0
+        << "Barna Fekete Fekete Vörös Ibolya Sárga\n"
+        << "";
+    QTest::newRow("a temperature coefficient of seven digits") << QStringList{"--bands", "6", "--encode",
+        "10k", "0.1", "0000025"} << 2 << none << "szinkod: '0000025'" + tempcoOffered;
+    QTest::newRow("a temperature coefficient of seven digits and a unit") << QStringList{"--bands", "6",
+        "--encode", "10k", "0.1", "0000025ppm"} << 2 << none << "szinkod: '0000025ppm'" + tempcoOffered;
+    QTest::newRow("the largest temperature coefficient of six digits") << QStringList{"--bands", "6",
+        "--encode", "10k", "0.1", "999999"} << 2 << none << "szinkod: '999999'" + tempcoOffered;
     QTest::newRow("--bands out of range") << QStringList{"--bands", "7", "--encode", "4k7"} << 2 << none
                                           << "szinkod: --bands takes 3, 4, 5 or 6, not '7'\n";
     QTest::newRow("--bands without a count") << QStringList{"--encode", "4k7", "--bands"} << 2 << none
@@ -494,42 +460,15 @@ void TestSzinkod::commandLines_data()
         "red"} << 2 << none << "szinkod: --bands goes with --encode; a reading has as many bands as words\n";
 
     // Terminal manners.
-    QTest::newRow("-- ends the options")
-        << QStringList{"--json", "--", "-", "-", "-", "-", "-"} << 0
-        << "{\"colours\":[null,null,null,null,null],\"complete\":false,\"value\":\"  0.000\",\"unit\":\"Ohm\",\"tol"
-           "erance\":\"\",\"tolerancePercent\":null,\"ohms\":null,\"range\":null,\"iec\":null,\"series\":null,\"ppmP"
-           "erKelvin\":null,\"fromOtherEnd\":false,\"reversed\":{\"valid\":false,\"reason\":\"a band is not pick"
-           "ed\",\"colours\":null,\"complete\":null,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePer"
-           "cent\":null,\"ohms\":null,\"range\":null,\"iec\":null,\"series\":null,\"ppmPerKelvin\":null}}\n"
-        << "";
     QTest::newRow("after -- a dash word is a band word")
         << QStringList{"--", "-x", "red", "red"} << 2 << none
-        << "szinkod: band 1: '-x' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Kék, "
-           "Ibolya, "
-           "Szürke, Fehér\n";
+        << "szinkod: band 1: '-x' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, "
+           "Zöld, Kék, Ibolya, Szürke, Fehér\n";
     QTest::newRow("encode after --") << QStringList{"--encode", "--", "4k7"} << 0
                                      << "Sárga Ibolya Fekete Barna -\n"
                                      << "";
     QTest::newRow("a short unknown option") << QStringList{"-x", "red", "red", "red"} << 2 << none
                                             << "szinkod: unknown option '-x'; see --help\n";
-    QTest::newRow("decomposed accents")
-        << QStringList{"Sa\u0301rga", "ibolya", "vo\u0308ro\u0308s", "arany"} << 0
-        << "tolerance  5 %\n"
-           "ohms       4700\n"
-           "range      4465 to 4935\n"
-           "iec        4K7J\n"
-           "series     E24: standard value\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
-    QTest::newRow("decomposed capitals and double acute")
-        << QStringList{"SA\u0301RGA", "ibolya", "VO\u030BRO\u030BS", "arany"} << 0
-        << "tolerance  5 %\n"
-           "ohms       4700\n"
-           "range      4465 to 4935\n"
-           "iec        4K7J\n"
-           "series     E24: standard value\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
     const QString band1Takes
         = "; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
     QTest::newRow("a newline stays on one line") << QStringList{
@@ -546,400 +485,86 @@ void TestSzinkod::commandLines_data()
         << "szinkod: '4k7\\n\\x1b[0m' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n";
     QTest::newRow("a hostile option")
         << QStringList{"--\x1b[31m"} << 2 << none << "szinkod: unknown option '--\\x1b[31m'; see --help\n";
-    // The right end by itself: a marking that is valid only from the other end is read from there.
-    QTest::newRow("read from the other end")
-        << QStringList{"arany", "vörös", "ibolya", "sárga"} << 0
-        << "read       from the other end: Sárga Ibolya Vörös Arany\n"
-           "tolerance  5 %\n"
-           "ohms       4700\n"
-           "range      4465 to 4935\n"
-           "iec        4K7J\n"
-           "series     E24: standard value\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
-    QTest::newRow("read from the other end, JSON")
-        << QStringList{"--json", "arany", "vörös", "ibolya", "sárga"} << 0
-        << "{\"colours\":[\"Sárga\",\"Ibolya\",\"Vörös\",\"Arany\"],\"complete\":true,\"value\":null,\"unit\":null,\"to"
-           "lerance\":null,\"tolerancePercent\":5,\"ohms\":4700,\"range\":{\"min\":4465,\"max\":4935},\"iec\":\"4K7J"
-           "\",\"series\":{\"name\":\"E24\",\"standard\":true},\"ppmPerKelvin\":null,\"fromOtherEnd\":true,\"reverse"
-           "d\":{\"valid\":false,\"reason\":\"Arany is not offered in band 1\",\"colours\":null,\"complete\":null"
-           ",\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":null,\"ohms\":null,\"range\":nul"
-           "l,\"iec\":null,\"series\":null,\"ppmPerKelvin\":null}}\n"
-        << "";
-    QTest::newRow("five bands read from the other end")
-        << QStringList{"zöld", "barna", "fekete", "fekete", "sárga"} << 0
-        << "read       from the other end: Sárga Fekete Fekete Barna Zöld\n"
-           "value      \"  4.000\"\n"
-           "unit       \"kOhm\"\n"
-           "tolerance  \" 0,5  %\"\n"
-           "ohms       4000\n"
-           "range      3980 to 4020\n"
-           "iec        4K0D\n"
-           "series     E192: not a standard value; nearest 3970 and 4020\n"
-           "reversed   not a valid reading: Sárga is not offered in band 5\n"
-        << "";
-    QTest::newRow("six bands read from the other end")
-        << QStringList{"red", "red", "red", "red", "red", "white"} << 0
-        << "read       from the other end: Fehér Vörös Vörös Vörös Vörös Vörös\n"
-           "value      \" 92.200\"\n"
-           "unit       \"kOhm\"\n"
-           "tolerance  \" 2    %\"\n"
-           "ohms       92200\n"
-           "range      90356 to 94044\n"
-           "iec        92K2G\n"
-           "series     E48: not a standard value; nearest 90900 and 95300\n"
-           "tempco     50 ppm/K\n"
-           "reversed   not a valid reading: Fehér is not offered in band 6\n"
-        << "";
+    // A marking that is valid only from the other end is read from there (see the examples),
+    // but not one valid from neither.
     QTest::newRow("invalid from both ends")
-        << QStringList{"arany", "vörös", "ibolya", "fekete"} << 2
-        << none
-        << "szinkod: band 1: Arany is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, Zöld, Ké"
-           "k, Ibolya, Szürke, Fehér\n";
-
-    // ? is any colour at its place, from either end.
-    QTest::newRow("? in band 1 is any tolerance from the other end")
-        << QStringList{"?", "fekete", "vörös", "barna"} << 0
-        << "readings   19 valid (10 standard)\n"
-           "standard   Barna Fekete Vörös Barna: 1000 ohm, 1 % (990 to 1010), E96\n"
-           "standard   Vörös Fekete Vörös Barna: 2000 ohm, 1 % (1980 to 2020), E96\n"
-           "standard   Barna Vörös Fekete Ezüst (reversed): 12 ohm, 10 % (10.8 to 13.2), E12\n"
-           "standard   Barna Vörös Fekete Arany (reversed): 12 ohm, 5 % (11.4 to 12.6), E24\n"
-           "standard   Barna Vörös Fekete Narancs (reversed): 12 ohm, 0.05 % (11.994 to 12.006), E192\n"
-           "standard   Barna Vörös Fekete Sárga (reversed): 12 ohm, 0.02 % (11.9976 to 12.0024), E192\n"
-           "standard   Barna Vörös Fekete Zöld (reversed): 12 ohm, 0.5 % (11.94 to 12.06), E192\n"
-           "standard   Barna Vörös Fekete Kék (reversed): 12 ohm, 0.25 % (11.97 to 12.03), E192\n"
-           "standard   Barna Vörös Fekete Ibolya (reversed): 12 ohm, 0.1 % (11.988 to 12.012), E192\n"
-           "standard   Barna Vörös Fekete Szürke (reversed): 12 ohm, 0.01 % (11.9988 to 12.0012), E192"
-           "\n"
-           "other      Narancs Fekete Vörös Barna: 3000 ohm, 1 % (2970 to 3030), E96\n"
-           "other      Sárga Fekete Vörös Barna: 4000 ohm, 1 % (3960 to 4040), E96\n"
-           "other      Zöld Fekete Vörös Barna: 5000 ohm, 1 % (4950 to 5050), E96\n"
-           "other      Kék Fekete Vörös Barna: 6000 ohm, 1 % (5940 to 6060), E96\n"
-           "other      Ibolya Fekete Vörös Barna: 7000 ohm, 1 % (6930 to 7070), E96\n"
-           "other      Szürke Fekete Vörös Barna: 8000 ohm, 1 % (7920 to 8080), E96\n"
-           "other      Fehér Fekete Vörös Barna: 9000 ohm, 1 % (8910 to 9090), E96\n"
-           "other      Barna Vörös Fekete Barna (reversed): 12 ohm, 1 % (11.88 to 12.12), E96\n"
-           "other      Barna Vörös Fekete Vörös (reversed): 12 ohm, 2 % (11.76 to 12.24), E48\n"
-        << "";
-    QTest::newRow("? in band 5 is any first digit from the other end")
-        << QStringList{"barna", "fekete", "fekete", "barna", "?"} << 0
-        << "readings   14 valid (7 standard)\n"
-           "standard   Barna Fekete Fekete Barna Barna: 1000 ohm, 1 % (990 to 1010), E96\n"
-           "standard   Barna Fekete Fekete Barna Vörös: 1000 ohm, 2 % (980 to 1020), E48\n"
-           "standard   Barna Fekete Fekete Barna Zöld: 1000 ohm, 0.5 % (995 to 1005), E192\n"
-           "standard   Barna Fekete Fekete Barna Kék: 1000 ohm, 0.25 % (997.5 to 1002.5), E192\n"
-           "standard   Barna Fekete Fekete Barna Ibolya: 1000 ohm, 0.1 % (999 to 1001), E192\n"
-           "standard   Barna Barna Fekete Fekete Barna (reversed): 110 ohm, 1 % (108.9 to 111.1), E96\n"
-           "standard   Vörös Barna Fekete Fekete Barna (reversed): 210 ohm, 1 % (207.9 to 212.1), E96\n"
-           "other      Narancs Barna Fekete Fekete Barna (reversed): 310 ohm, 1 % (306.9 to 313.1), E9"
-           "6\n"
-           "other      Sárga Barna Fekete Fekete Barna (reversed): 410 ohm, 1 % (405.9 to 414.1), E96\n"
-           "other      Zöld Barna Fekete Fekete Barna (reversed): 510 ohm, 1 % (504.9 to 515.1), E96\n"
-           "other      Kék Barna Fekete Fekete Barna (reversed): 610 ohm, 1 % (603.9 to 616.1), E96\n"
-           "other      Ibolya Barna Fekete Fekete Barna (reversed): 710 ohm, 1 % (702.9 to 717.1), E96"
-           "\n"
-           "other      Szürke Barna Fekete Fekete Barna (reversed): 810 ohm, 1 % (801.9 to 818.1), E96"
-           "\n"
-           "other      Fehér Barna Fekete Fekete Barna (reversed): 910 ohm, 1 % (900.9 to 919.1), E96\n"
-        << "";
+        << QStringList{"arany", "vörös", "ibolya", "fekete"} << 2 << none
+        << "szinkod: band 1: Arany is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, "
+           "Zöld, Kék, Ibolya, Szürke, Fehér\n";
 
     // Incomplete readings are never valid.
-    QTest::newRow("an incomplete reading as JSON")
-        << QStringList{"--json", "barna", "fekete", "fekete", "-", "barna"} << 0
-        << "{\"colours\":[\"Barna\",\"Fekete\",\"Fekete\",null,\"Barna\"],\"complete\":false,\"value\":\"  0.100\",\"un"
-           "it\":\"Ohm\",\"tolerance\":\" 1    %\",\"tolerancePercent\":1,\"ohms\":null,\"range\":null,\"iec\":null,\""
-           "series\":null,\"ppmPerKelvin\":null,\"fromOtherEnd\":false,\"reversed\":{\"valid\":false,\"reason\":\""
-           "a band is not picked\",\"colours\":null,\"complete\":null,\"value\":null,\"unit\":null,\"tolerance\":"
-           "null,\"tolerancePercent\":null,\"ohms\":null,\"range\":null,\"iec\":null,\"series\":null,\"ppmPerKelv"
-           "in\":null}}\n"
-        << "";
     QTest::newRow("an unpicked alternative is no valid reading")
-        << QStringList{"--", "-/arany", "fekete", "fekete", "barna", "barna"} << 2
-        << none
-        << "szinkod: no reading of these colours is valid, as written or from the other end; see --hel"
-           "p\n";
-    QTest::newRow("alternatives with an unpicked band list only the complete ones")
-        << QStringList{"vörös/-", "vörös", "vörös", "arany", "barna/-", "kék/ibolya"} << 0
-        << "readings   2 valid (0 standard)\n"
-           "other      Vörös Vörös Vörös Arany Barna Kék: 22.2 ohm, 1 % (21.978 to 22.422), E96, 10 pp"
-           "m/K\n"
-           "other      Vörös Vörös Vörös Arany Barna Ibolya: 22.2 ohm, 1 % (21.978 to 22.422), E96, 5 "
-           "ppm/K\n"
-        << "";
+        << QStringList{"--", "-/arany", "fekete", "fekete", "barna", "barna"} << 2 << none
+        << "szinkod: no reading of these colours is valid, as written or from the other end; "
+           "see --help\n";
 
     // IEC 60062:2016 for three and four bands.
-    QTest::newRow("four bands, orange 0.05 %")
-        << QStringList{"barna", "fekete", "vörös", "narancs"} << 0
-        << "tolerance  0.05 %\n"
-           "ohms       1000\n"
-           "range      999.5 to 1000.5\n"
-           "iec        1K0W\n"
-           "series     E192: standard value\n"
-           "reversed   Narancs Vörös Fekete Barna: tolerance 1 %, ohms 32, range 31.68 to 32.32, serie"
-           "s E96: not a standard value; nearest 31.6 and 32.4\n"
-           "standard   this reading\n"
-        << "";
-    QTest::newRow("four bands, yellow 0.02 %")
-        << QStringList{"barna", "fekete", "vörös", "sárga"} << 0
-        << "tolerance  0.02 %\n"
-           "ohms       1000\n"
-           "range      999.8 to 1000.2\n"
-           "iec        1K0P\n"
-           "series     E192: standard value\n"
-           "reversed   Sárga Vörös Fekete Barna: tolerance 1 %, ohms 42, range 41.58 to 42.42, series "
-           "E96: not a standard value; nearest 41.2 and 42.2\n"
-           "standard   this reading\n"
-        << "";
-    QTest::newRow("four bands, pink 10^-3")
-        << QStringList{"sárga", "ibolya", "rózsaszín", "arany"} << 0
-        << "tolerance  5 %\n"
-           "ohms       0.047\n"
-           "range      0.04465 to 0.04935\n"
-           "iec        R047J\n"
-           "series     E24: standard value\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
-    QTest::newRow("three bands, pink as JSON")
-        << QStringList{"--json", "barna", "fekete", "pink"} << 0
-        << "{\"colours\":[\"Barna\",\"Fekete\",\"Rózsaszín\"],\"complete\":true,\"value\":null,\"unit\":null,\"tolera"
-           "nce\":null,\"tolerancePercent\":20,\"ohms\":0.01,\"range\":{\"min\":0.008,\"max\":0.012},\"iec\":\"R01M\""
-           ",\"series\":{\"name\":\"E6\",\"standard\":true},\"ppmPerKelvin\":null,\"fromOtherEnd\":false,\"reversed"
-           "\":{\"valid\":false,\"reason\":\"Rózsaszín is not offered in band 1\",\"colours\":null,\"complete\":n"
-           "ull,\"value\":null,\"unit\":null,\"tolerance\":null,\"tolerancePercent\":null,\"ohms\":null,\"range\":"
-           "null,\"iec\":null,\"series\":null,\"ppmPerKelvin\":null}}\n"
-        << "";
     QTest::newRow("five bands have no pink")
-        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "barna"} << 2
-        << none
-        << "szinkod: band 4: Rózsaszín is not offered; band 4 takes Ezüst, Arany, Fekete, Barna, Vörös"
-           ", Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "barna"} << 2 << none
+        << "szinkod: band 4: Rózsaszín is not offered; band 4 takes Ezüst, Arany, Fekete, "
+           "Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
     QTest::newRow("encode four bands with pink")
-        << QStringList{"--bands", "4", "--encode", "0.047", "5"} << 0
-        << "Sárga Ibolya Rózsaszín Arany\n"
+        << QStringList{"--bands", "4", "--encode", "0.047", "5"} << 0 << "Sárga Ibolya Rózsaszín Arany\n"
         << "";
     QTest::newRow("encode four bands, 0.01 % is grey")
-        << QStringList{"--bands", "4", "--encode", "1k", "0.01"} << 0
-        << "Barna Fekete Vörös Szürke\n"
+        << QStringList{"--bands", "4", "--encode", "1k", "0.01"} << 0 << "Barna Fekete Vörös Szürke\n"
         << "";
     QTest::newRow("four bands mark 0.01 ohm at least")
-        << QStringList{"--bands", "4", "--encode", "0.001", "5"} << 2
-        << none
-        << "szinkod: 0.001 ohm cannot be marked: needs a multiplier of 10^-4; the bands offer 10^-3 to"
-           " 10^9\n";
+        << QStringList{"--bands", "4", "--encode", "0.001", "5"} << 2 << none
+        << "szinkod: 0.001 ohm cannot be marked: needs a multiplier of 10^-4; the bands offer "
+           "10^-3 to 10^9\n";
 
     // Printed codes.
-    QTest::newRow("three-digit code")
-        << QStringList{"472"} << 0
-        << "code       472: three-digit code\n"
-           "ohms       4700\n"
-           "tolerance  not printed; 5 % assumed below, as usual for three-digit codes\n"
-           "iec        4K7\n"
-           "series     E24 (as for 5 %): standard value\n"
-           "four-band  Sárga Ibolya Vörös Arany\n"
-           "five-band  Sárga Ibolya Fekete Barna - (band 5 has no colour for 5 %)\n"
-        << "";
-    QTest::newRow("four-digit code")
-        << QStringList{"4702"} << 0
-        << "code       4702: four-digit code\n"
-           "ohms       47000\n"
-           "tolerance  not printed; 1 % assumed below, as usual for four-digit codes\n"
-           "iec        47K\n"
-           "series     E96 (as for 1 %): not a standard value; nearest 46400 and 47500\n"
-           "four-band  Sárga Ibolya Narancs Barna\n"
-           "five-band  Sárga Ibolya Fekete Vörös Barna\n"
-        << "";
-    QTest::newRow("EIA-96 code")
-        << QStringList{"01C"} << 0
-        << "code       01C: EIA-96 code\n"
-           "ohms       10000\n"
-           "tolerance  not printed; 1 % assumed below, as usual for EIA-96 codes\n"
-           "iec        10K\n"
-           "series     E96 (as for 1 %): standard value\n"
-           "four-band  Barna Fekete Narancs Barna\n"
-           "five-band  Barna Fekete Fekete Vörös Barna\n"
-        << "";
-    QTest::newRow("R notation")
-        << QStringList{"4R7"} << 0
-        << "code       4R7: letter code\n"
-           "ohms       4.7\n"
-           "tolerance  not printed; 5 % assumed below, as usual for letter codes of two figures or few"
-           "er\n"
-           "iec        4R7\n"
-           "series     E24 (as for 5 %): standard value\n"
-           "four-band  Sárga Ibolya Arany Arany\n"
-           "five-band  Sárga Ibolya Fekete Ezüst - (band 5 has no colour for 5 %)\n"
-        << "";
-    QTest::newRow("R notation below one ohm")
-        << QStringList{"R47"} << 0
-        << "code       R47: letter code\n"
-           "ohms       0.47\n"
-           "tolerance  not printed; 5 % assumed below, as usual for letter codes of two figures or few"
-           "er\n"
-           "iec        R47\n"
-           "series     E24 (as for 5 %): standard value\n"
-           "four-band  Sárga Ibolya Ezüst Arany\n"
-           "five-band  none: needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9\n"
-        << "";
-    QTest::newRow("letter code with tolerance")
-        << QStringList{"4K7J"} << 0
-        << "code       4K7J: letter code\n"
-           "ohms       4700\n"
-           "tolerance  5 %\n"
-           "range      4465 to 4935\n"
-           "iec        4K7J\n"
-           "series     E24: standard value\n"
-           "four-band  Sárga Ibolya Vörös Arany\n"
-           "five-band  Sárga Ibolya Fekete Barna - (band 5 has no colour for 5 %)\n"
-        << "";
-    QTest::newRow("letter code, three figures, 0.1 %")
-        << QStringList{"4K99B"} << 0
-        << "code       4K99B: letter code\n"
-           "ohms       4990\n"
-           "tolerance  0.1 %\n"
-           "range      4985.01 to 4994.99\n"
-           "iec        4K99B\n"
-           "series     E192: standard value\n"
-           "four-band  none: needs 3 significant digits; the bands mark two\n"
-           "five-band  Sárga Fehér Fehér Barna Ibolya\n"
-        << "";
-    QTest::newRow("letter code as JSON")
-        << QStringList{"--json", "4K7J"} << 0
-        << "{\"code\":\"4K7J\",\"ambiguous\":false,\"readings\":[{\"kind\":\"letter code\",\"ohms\":4700,\"toleranceP"
-           "ercent\":5,\"usualTolerancePercent\":null,\"range\":{\"min\":4465,\"max\":4935},\"iec\":\"4K7J\",\"serie"
-           "s\":{\"name\":\"E24\",\"standard\":true},\"fourBands\":[\"Sárga\",\"Ibolya\",\"Vörös\",\"Arany\"],\"fiveBand"
-           "s\":[\"Sárga\",\"Ibolya\",\"Fekete\",\"Barna\",null]}]}\n"
-        << "";
-    QTest::newRow("an ambiguous code")
-        << QStringList{"10R"} << 0
-        << "ambiguous  10R reads 2 ways: 1.24 ohm (EIA-96 code) or 10 ohm (letter code)\n"
-           "\n"
-           "code       10R: EIA-96 code\n"
-           "ohms       1.24\n"
-           "tolerance  not printed; 1 % assumed below, as usual for EIA-96 codes\n"
-           "iec        1R24\n"
-           "series     E96 (as for 1 %): standard value\n"
-           "four-band  none: needs 3 significant digits; the bands mark two\n"
-           "five-band  Barna Vörös Sárga Ezüst Barna\n"
-           "\n"
-           "code       10R: letter code\n"
-           "ohms       10\n"
-           "tolerance  not printed; 5 % assumed below, as usual for letter codes of two figures or few"
-           "er\n"
-           "iec        10R\n"
-           "series     E24 (as for 5 %): standard value\n"
-           "four-band  Barna Fekete Fekete Arany\n"
-           "five-band  Barna Fekete Fekete Arany - (band 5 has no colour for 5 %)\n"
-        << "";
-    QTest::newRow("an ambiguous code as JSON")
-        << QStringList{"--json", "10R"} << 0
-        << "{\"code\":\"10R\",\"ambiguous\":true,\"readings\":[{\"kind\":\"EIA-96 code\",\"ohms\":1.24,\"tolerancePer"
-           "cent\":null,\"usualTolerancePercent\":1,\"range\":null,\"iec\":\"1R24\",\"series\":{\"name\":\"E96\",\"sta"
-           "ndard\":true},\"fourBands\":null,\"fiveBands\":[\"Barna\",\"Vörös\",\"Sárga\",\"Ezüst\",\"Barna\"]},{\"kin"
-           "d\":\"letter code\",\"ohms\":10,\"tolerancePercent\":null,\"usualTolerancePercent\":5,\"range\":null,"
-           "\"iec\":\"10R\",\"series\":{\"name\":\"E24\",\"standard\":true},\"fourBands\":[\"Barna\",\"Fekete\",\"Fekete\""
-           ",\"Arany\"],\"fiveBands\":[\"Barna\",\"Fekete\",\"Fekete\",\"Arany\",null]}]}\n"
-        << "";
-    QTest::newRow("a zero-ohm link")
-        << QStringList{"000"} << 0
-        << "code       000: zero-ohm link\n"
-           "ohms       0\n"
-           "tolerance  none (a zero-ohm link)\n"
-           "iec        0R0\n"
-           "series     none (a zero-ohm link)\n"
-           "four-band  none: 0 ohm has no colour marking; a zero-ohm link carries one black band\n"
-           "five-band  none: 0 ohm has no colour marking; a zero-ohm link carries one black band\n"
-        << "";
-    QTest::newRow("a zero-ohm link as JSON")
-        << QStringList{"--json", "0"} << 0
-        << "{\"code\":\"0\",\"ambiguous\":false,\"readings\":[{\"kind\":\"zero-ohm link\",\"ohms\":0,\"tolerancePerce"
-           "nt\":null,\"usualTolerancePercent\":null,\"range\":null,\"iec\":\"0R0\",\"series\":null,\"fourBands\":n"
-           "ull,\"fiveBands\":null}]}\n"
-        << "";
     QTest::newRow("no code")
-        << QStringList{"97A"} << 2
-        << none
-        << "szinkod: '97A' is neither a colour nor a printed code (like 472, 4702, 01C, 4R7 or 4K7J); "
-           "a marking takes 3 to 6 band words; see --help\n";
+        << QStringList{"97A"} << 2 << none
+        << "szinkod: '97A' is neither a colour nor a printed code (like 472, 4702, 01C, 4R7 or "
+           "4K7J); a marking takes 3 to 6 band words; see --help\n";
     QTest::newRow("a lone colour is no code")
-        << QStringList{"piros"} << 2
-        << none
+        << QStringList{"piros"} << 2 << none
         << "szinkod: decoding takes 3 to 6 band words (a colour or - each), got 1; see --help\n";
-    QTest::newRow("a printed code takes no --bands")
-        << QStringList{"--bands", "4", "472"} << 2
-        << none
-        << "szinkod: --bands goes with --encode; a printed code is read as printed\n";
+    QTest::newRow("a printed code takes no --bands") << QStringList{"--bands", "4",
+        "472"} << 2 << none << "szinkod: --bands goes with --encode; a printed code is read as printed\n";
 
     // Words and values people type.
-    QTest::newRow("piros, lila and rózsaszín")
-        << QStringList{"piros", "lila", "rózsaszín"} << 0
-        << "tolerance  20 %\n"
-           "ohms       0.027\n"
-           "range      0.0216 to 0.0324\n"
-           "iec        R027M\n"
-           "series     E6: not a standard value; nearest 0.022 and 0.033\n"
-           "reversed   not a valid reading: Rózsaszín is not offered in band 1\n"
-        << "";
-    QTest::newRow("purple and pink")
-        << QStringList{"purple", "piros", "pink", "arany"} << 0
-        << "tolerance  5 %\n"
-           "ohms       0.072\n"
-           "range      0.0684 to 0.0756\n"
-           "iec        R072J\n"
-           "series     E24: not a standard value; nearest 0.068 and 0.075\n"
-           "reversed   not a valid reading: Arany is not offered in band 1\n"
-        << "";
     QTest::newRow("a space before the prefix")
-        << QStringList{"--encode", "4.7 k", "1"} << 0
-        << "Sárga Ibolya Fekete Barna Barna\n"
+        << QStringList{"--encode", "4.7 k", "1"} << 0 << "Sárga Ibolya Fekete Barna Barna\n"
         << "";
     QTest::newRow("an Ω after the value")
-        << QStringList{"--encode", "4k7Ω"} << 0
-        << "Sárga Ibolya Fekete Barna -\n"
+        << QStringList{"--encode", "4k7Ω"} << 0 << "Sárga Ibolya Fekete Barna -\n"
         << "";
     QTest::newRow("ohm after the value")
-        << QStringList{"--bands", "4", "--encode", "4700ohm", "5"} << 0
-        << "Sárga Ibolya Vörös Arany\n"
+        << QStringList{"--bands", "4", "--encode", "4700ohm", "5"} << 0 << "Sárga Ibolya Vörös Arany\n"
         << "";
     QTest::newRow("seventeen trailing zeros")
-        << QStringList{"--encode", "4.70000000000000000k"} << 0
-        << "Sárga Ibolya Fekete Barna -\n"
+        << QStringList{"--encode", "4.70000000000000000k"} << 0 << "Sárga Ibolya Fekete Barna -\n"
         << "";
-    QTest::newRow("a negative value")
-        << QStringList{"--encode", "-100", "1"} << 2
-        << none
-        << "szinkod: '-100' is not a value: a value cannot be negative\n";
-    QTest::newRow("a negative value with a prefix")
-        << QStringList{"--encode", "-4.7k"} << 2
-        << none
-        << "szinkod: '-4.7k' is not a value: a value cannot be negative\n";
+    QTest::newRow("a negative value") << QStringList{"--encode", "-100", "1"} << 2 << none
+                                      << "szinkod: '-100' is not a value: a value cannot be negative\n";
+    QTest::newRow("a negative value with a prefix") << QStringList{
+        "--encode", "-4.7k"} << 2 << none << "szinkod: '-4.7k' is not a value: a value cannot be negative\n";
 
     QTest::newRow("a tolerance too long to multiply, found by fuzzing")
         << QStringList{"--bands", "4", "--encode", "4k7", "0741911111211111112"} << 2 << none
-        << "szinkod: '0741911111211111112' is not a tolerance the bands mark; they mark 10, 5, 1, 2, 0.05, "
-           "0.02, 0.5, 0.25, 0.1, 0.01 %\n";
+        << "szinkod: '0741911111211111112' is not a tolerance the bands mark; they mark 10, 5, "
+           "1, 2, 0.05, 0.02, 0.5, 0.25, 0.1, 0.01 %\n";
 
     // Characters that reorder or hide text are shown escaped.
     QTest::newRow("a right-to-left override")
-        << QStringList{QString("x\u202Ey"), "red", "red"} << 2
-        << none
-        << "szinkod: band 1: 'x\\u202ey' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, Zö"
-           "ld, Kék, Ibolya, Szürke, Fehér\n";
+        << QStringList{QString("x\u202Ey"), "red", "red"} << 2 << none
+        << "szinkod: band 1: 'x\\u202ey' is not a colour; band 1 takes Barna, Vörös, Narancs, "
+           "Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
     QTest::newRow("a zero-width joiner")
-        << QStringList{QString("v\u200Dred"), "red", "red"} << 2
-        << none
-        << "szinkod: band 1: 'v\\u200dred' is not a colour; band 1 takes Barna, Vörös, Narancs, Sárga, "
-           "Zöld, Kék, Ibolya, Szürke, Fehér\n";
+        << QStringList{QString("v\u200Dred"), "red", "red"} << 2 << none
+        << "szinkod: band 1: 'v\\u200dred' is not a colour; band 1 takes Barna, Vörös, Narancs, "
+           "Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
     QTest::newRow("an isolate, a line separator and a byte-order mark")
-        << QStringList{QString("\u2066a\u2028b\uFEFF"), "red", "red"} << 2
-        << none
-        << "szinkod: band 1: '\\u2066a\\u2028b\\ufeff' is not a colour; band 1 takes Barna, Vörös, Naranc"
-           "s, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
+        << QStringList{QString("\u2066a\u2028b\uFEFF"), "red", "red"} << 2 << none
+        << "szinkod: band 1: '\\u2066a\\u2028b\\ufeff' is not a colour; band 1 takes Barna, "
+           "Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér\n";
     QTest::newRow("a code word with a bidi mark")
-        << QStringList{QString("47\u200F2")} << 2
-        << none
-        << "szinkod: '47\\u200f2' is neither a colour nor a printed code (like 472, 4702, 01C, 4R7 or 4"
-           "K7J); a marking takes 3 to 6 band words; see --help\n";
+        << QStringList{QString("47\u200F2")} << 2 << none
+        << "szinkod: '47\\u200f2' is neither a colour nor a printed code (like 472, 4702, 01C, "
+           "4R7 or 4K7J); a marking takes 3 to 6 band words; see --help\n";
 }
 
 void TestSzinkod::commandLines()
@@ -953,6 +578,179 @@ void TestSzinkod::commandLines()
     QCOMPARE(QString::fromStdString(result.out), out.isNull() ? QString("") : out);
     QCOMPARE(QString::fromStdString(result.err), err);
     QCOMPARE(result.status, status);
+}
+
+void TestSzinkod::examples_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    const auto cases = exampleCases();
+    QVERIFY(cases.size() >= 50);
+    for (const Example &example : cases)
+        QTest::newRow(qPrintable(example.name))
+            << example.args << example.out << example.err << example.status;
+}
+
+// In-process; scripts/lib/szinkod-examples.sh runs the same cases through the executable.
+void TestSzinkod::examples()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+    const Result result = runCommand(args);
+    QCOMPARE(QByteArray::fromStdString(result.out), out);
+    QCOMPARE(QByteArray::fromStdString(result.err), err);
+    QCOMPARE(result.status, status);
+}
+
+// The README's example block ("$ szinkod ..." lines, each with what it prints, standard output
+// and error together, and "(exit status N)" where not 0) shows cases of tests/examples.
+void TestSzinkod::readmeExamplesAreCases()
+{
+    const QStringList lines = QString::fromUtf8(contents(QStringLiteral(README_PATH))).split('\n');
+    const qsizetype section = lines.indexOf("## At a terminal: szinkod");
+    QVERIFY(section >= 0);
+    qsizetype at = lines.indexOf("```", section);
+    QVERIFY(at >= 0);
+    const auto cases = exampleCases();
+    int checked = 0;
+    for (++at; at < lines.size() && lines[at] != "```";) {
+        const QString command = lines[at];
+        const auto args = command.startsWith("$ szinkod") ? shellWords(command.mid(9)) : std::nullopt;
+        QVERIFY2(args, qPrintable("README.md:" + QString::number(at + 1) + ": " + command));
+        QByteArray shown;
+        int status = 0;
+        for (++at; at < lines.size() && !lines[at].isEmpty() && lines[at] != "```"; ++at) {
+            if (lines[at].startsWith("(exit status ") && lines[at].endsWith(')'))
+                status = lines[at].mid(13).chopped(1).toInt();
+            else
+                shown += lines[at].toUtf8() + '\n';
+        }
+        for (; at < lines.size() && lines[at].isEmpty(); ++at) { }
+        const Example *example = exampleWith(cases, *args);
+        QVERIFY2(example, qPrintable("no case in tests/examples for README's " + command));
+        QCOMPARE(shown, example->out + example->err);
+        QCOMPARE(status, example->status);
+        ++checked;
+    }
+    QVERIFY(at < lines.size()); // the block is closed
+    QVERIFY(checked >= 5);
+}
+
+void TestSzinkod::helpColourTablesAreTheCode_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<int>("band");
+    QTest::newRow("four-band tolerances") << "tolerances"
+                                          << "four bands: "
+                                          << " %;" << 4 << 4;
+    QTest::newRow("five-band tolerances") << "tolerances"
+                                          << "window's five: "
+                                          << " %" << 5 << 5;
+    QTest::newRow("six-band tolerances") << "tolerances"
+                                         << "window's five: "
+                                         << " %" << 6 << 5;
+    QTest::newRow("temperature coefficients") << "band 6"
+                                              << "in ppm/K: "
+                                              << "\n"
+                                              << 6 << 6;
+}
+
+// The help's tables of tolerances and temperature coefficients ("brown 1, red 2, ...") are
+// the colours each band offers, with their codes.
+void TestSzinkod::helpColourTablesAreTheCode()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, bandCount);
+    QFETCH(int, band);
+    const auto count = static_cast<std::size_t>(bandCount);
+    const auto entries = listIn(helpItem(item.toStdString()), start.toStdString(), end.toStdString());
+    const bool ppm = band == 6;
+    std::set<int> listed;
+    for (const std::string &entry : entries) {
+        const auto space = entry.find(' ');
+        QVERIFY2(
+            space != std::string::npos && rowOfEnglishName.contains(entry.substr(0, space)), entry.c_str());
+        const int row = rowOfEnglishName.at(entry.substr(0, space));
+        const std::string number = entry.substr(space + 1);
+        const auto &code = markings::fullCode[static_cast<std::size_t>(row)];
+        if (ppm) {
+            QCOMPARE(number, std::to_string(ppmOfRow.at(row)));
+            QCOMPARE(std::to_string(code.ppmPerKelvin), number);
+        } else {
+            QCOMPARE(number, tolerancePercentOfRow.at(row));
+            QCOMPARE(code.toleranceBasisPoints, basisPointsOfPercent.at(number));
+        }
+        listed.insert(row);
+    }
+    std::set<int> offered;
+    for (const auto colour : markings::offeredColours(count, static_cast<colourcode::Band>(band)))
+        offered.insert(colour);
+    QCOMPARE(listed, offered);
+    QCOMPARE(listed.size(), entries.size());
+}
+
+// The help's EIA-96 multiplier letters ("Z 10^-3, Y or R 10^-2, ...") are the code's, and read
+// so.
+void TestSzinkod::helpEia96LettersAreTheCode()
+{
+    const auto entries = listIn(helpItem("01C"), "the letter is the multiplier: ", "\n");
+    std::set<std::pair<char, int>> listed;
+    for (const std::string &entry : entries) {
+        const auto last = entry.rfind(' ');
+        QVERIFY2(last != std::string::npos, entry.c_str());
+        const std::string power = entry.substr(last + 1);
+        const int exponent = power.starts_with("10^") ? std::stoi(power.substr(3))
+            : power == "100"                          ? 2
+            : power == "10"                           ? 1
+            : power == "1"                            ? 0
+                                                      : 99;
+        QVERIFY2(exponent != 99, entry.c_str());
+        const std::string letters = entry.substr(0, last);
+        for (std::size_t at = 0; at < letters.size(); at += 5) { // "Y or R"
+            const char letter = letters[at];
+            listed.emplace(letter, exponent);
+            const auto read = markings::readEia96Code(std::string("01") + letter);
+            QVERIFY2(read, entry.c_str());
+            QCOMPARE(markings::decimalText(read->ohms), decimalOhms(100, exponent));
+        }
+    }
+    std::set<std::pair<char, int>> coded;
+    for (const auto &[letter, exponent] : markings::eia96Letters)
+        coded.emplace(letter, exponent);
+    QCOMPARE(listed, coded);
+}
+
+// The help's tolerance letters ("L 0.01, ... M 20 %") are the letter code's, one for each
+// tolerance the bands mark.
+void TestSzinkod::helpToleranceLettersAreTheCode()
+{
+    const auto entries = listIn(helpItem("iec"), "the tolerance letter: ", " %");
+    std::set<int> listed;
+    for (const std::string &entry : entries) {
+        QVERIFY2(entry.size() > 2 && entry[1] == ' ' && basisPointsOfPercent.contains(entry.substr(2)),
+            entry.c_str());
+        const int basisPoints = basisPointsOfPercent.at(entry.substr(2));
+        QCOMPARE(
+            markings::letterCode(markings::ExactValue::of(47, 2), basisPoints), "4K7" + entry.substr(0, 1));
+        const auto read = markings::readLetterCode("4K7" + entry.substr(0, 1));
+        QVERIFY2(read && read->toleranceBasisPoints == basisPoints, entry.c_str());
+        listed.insert(basisPoints);
+    }
+    std::set<int> marked = {markings::noToleranceBandBasisPoints};
+    for (const auto &code : markings::fullCode)
+        if (code.toleranceBasisPoints != colourcode::noCode)
+            marked.insert(code.toleranceBasisPoints);
+    QCOMPARE(listed, marked);
+    QCOMPARE(listed.size(), entries.size());
 }
 
 // The command's texts are the window's: the same oracle holds for every reachable selection.
@@ -1035,23 +833,39 @@ void TestSzinkod::theInstalledCommandReportsBadInputByStatus()
         QStringLiteral("Sárga Ibolya Fekete Barna Barna\n"));
 }
 
+void TestSzinkod::invalidUtf8IsShownEscaped_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("a byte that is never UTF-8") << QByteArray("\xff") << QByteArray("\\xff");
+    QTest::newRow("cut short") << QByteArray("v\xc3") << QByteArray("v\\xc3");
+    QTest::newRow("a lone continuation byte") << QByteArray("\x80") << QByteArray("\\x80");
+    QTest::newRow("continuation bytes amid a word") << QByteArray("a\x80\xbf"
+                                                                  "b")
+                                                    << QByteArray("a\\x80\\xbfb");
+    QTest::newRow("C0 begins no sequence") << QByteArray("\xc0") << QByteArray("\\xc0");
+    QTest::newRow("C1 begins no sequence") << QByteArray("\xc1\x81") << QByteArray("\\xc1\\x81");
+    QTest::newRow("F5 begins no sequence")
+        << QByteArray("\xf5\x80\x80\x80") << QByteArray("\\xf5\\x80\\x80\\x80");
+    QTest::newRow("FE begins no sequence") << QByteArray("\xfe") << QByteArray("\\xfe");
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
+    QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QByteArray("\\xf4\\x90\\x80\\x80");
+    QTest::newRow("valid UTF-8 stays")
+        << QByteArray("k\xc3\xa9k\xf0\x9f\x94\xb4") << QByteArray("k\xc3\xa9k\xf0\x9f\x94\xb4");
+}
+
 void TestSzinkod::invalidUtf8IsShownEscaped()
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\xff", "\\xff"}, {"v\xc3", "v\\xc3"},                       // cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},                                   // overlong
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                          // a surrogate
-        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},                 // beyond U+10FFFF
-        {"k\xc3\xa9k\xf0\x9f\x94\xb4", "k\xc3\xa9k\xf0\x9f\x94\xb4"}, // valid UTF-8 stays
-    };
-    for (const auto &[bytes, shown] : cases) {
-        const std::array<std::string_view, 2> args = {"--encode", bytes};
-        std::ostringstream out, err;
-        QCOMPARE(szinkod::run(args, out, err), 2);
-        QCOMPARE(err.str(),
-            "szinkod: '" + shown + "' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n");
-        QVERIFY(out.str().empty());
-    }
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, shown);
+    const std::array<std::string_view, 2> args = {"--encode", std::string_view(bytes.data(), bytes.size())};
+    std::ostringstream out, err;
+    QCOMPARE(szinkod::run(args, out, err), 2);
+    QCOMPARE(err.str(),
+        "szinkod: '" + shown.toStdString()
+            + "' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n");
+    QVERIFY(out.str().empty());
 }
 
 // Every colour each band of three and four offers, against the code written out above.
@@ -1233,10 +1047,12 @@ void TestSzinkod::aListingIsBoundedUnlessAllIsAsked()
         "{\"bands\":5,\"count\":54000,\"standardCount\":" + std::to_string(standard) + ",\"listed\":50,"));
 }
 
-// The help is the man page's one source: its examples must work, and its layout is the one
-// help2man reads (a NAME line, a Usage line, headings at column 0 ending with ':').
-void TestSzinkod::helpExamplesWorkAndHeadingsSuitAManPage()
+// The help is the man page's one source: its examples are cases of tests/examples, which
+// succeed, and its layout is the one help2man reads (a NAME line, a Usage line, headings at
+// column 0 ending with ':').
+void TestSzinkod::helpExamplesAreCasesAndHeadingsSuitAManPage()
 {
+    const auto cases = exampleCases();
     const Result help = runCommand({"--help"});
     QCOMPARE(help.status, 0);
     std::istringstream lines(help.out);
@@ -1250,10 +1066,12 @@ void TestSzinkod::helpExamplesWorkAndHeadingsSuitAManPage()
         if (line.starts_with("Usage: ") || (!line.empty() && line[0] != ' ' && line.back() == ':')) {
             headings.push_back(line.substr(0, line.find(':') + 1));
         } else if (!headings.empty() && headings.back() == "Examples:" && line.starts_with("  szinkod ")) {
-            // Split as a shell would these: at spaces, with quotes that only keep ? from globbing.
-            const QStringList args = QString::fromStdString(line.substr(10)).remove('\'').split(' ');
-            const Result example = runCommand(args);
-            QVERIFY2(example.status == 0 && !example.out.empty() && example.err.empty(), line.c_str());
+            const auto args = shellWords(QString::fromStdString(line.substr(10)));
+            QVERIFY2(args, line.c_str());
+            const Example *example = exampleWith(cases, *args);
+            QVERIFY2(
+                example, qPrintable("no case in tests/examples for help's " + QString::fromStdString(line)));
+            QVERIFY2(example->status == 0 && !example->out.isEmpty(), line.c_str());
             ++examples;
         }
     }
