@@ -18,7 +18,7 @@ done
 # Under the sanitizer build, leak checking stays on for everything but the D-Bus library.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan-dbus.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# shellcheck source=lib/display.sh
+# shellcheck source=SCRIPTDIR/lib/display.sh
 source "$(dirname "$0")/lib/display.sh"
 display_start 1280x1024x24
 # The program reads no settings of the user's.

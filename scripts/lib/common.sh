@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts: how they report and clean up. Messages begin with the script's
 # name (script_name, the file's name without .sh unless the script sets it first).

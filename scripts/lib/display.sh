@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that try the window under a real window manager: a private X
 # display with openbox on it, and the windows on it. Needs Xvfb, openbox, wmctrl and xprop
@@ -16,7 +17,7 @@
 #                             --alive (by default the PID waited for) has ended.
 #   window_is_maximised WINDOW, window_is_viewable WINDOW, process_running PID
 
-# shellcheck source=common.sh
+# shellcheck source=SCRIPTDIR/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 display_pids=()

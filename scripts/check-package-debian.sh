@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian packages as a build daemon would (scripts/package.sh --clean-room, under
+# Builds the Debian packages as a build daemon would (scripts/package-debian.sh --clean-room, under
 # umask 027, so that a builder's umask shows if it leaks) and checks them as a user would meet
 # them: the build gives every artefact; lintian --pedantic finds no error or warning in the
 # source or binary packages; every folder they hold is 0755 and no program has a RUNPATH;
@@ -10,12 +10,13 @@
 # behind; and piuparts' install and purge test passes in a minimal chroot.
 # Needs root: it installs system-wide and makes chroots.
 #
-# Usage: scripts/check-package.sh [<.changes file>]
+# Usage: scripts/check-package-debian.sh [<.changes file>]
 #   With a .changes file, checks that build instead of building anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/common.sh
+source "scripts/lib/common.sh"
 
-fail() { echo "check-package: $*" >&2; exit 1; }
 # The build gets umask 027; the tools that check it here (apt's sandbox user reads what
 # autopkgtest writes) get the usual one, whatever the caller's is.
 umask 022
@@ -28,10 +29,10 @@ if [ $# -gt 0 ]; then
     changes=$(realpath "$1")
 else
     started=$SECONDS
-    mapfile -t made < <(umask 027 && bash scripts/package.sh --clean-room)
-    [ ${#made[@]} -gt 0 ] || fail "scripts/package.sh --clean-room failed"
+    mapfile -t made < <(umask 027 && bash scripts/package-debian.sh --clean-room)
+    [ ${#made[@]} -gt 0 ] || fail "scripts/package-debian.sh --clean-room failed"
     changes=$(realpath "${made[0]}")
-    echo "check-package: the clean-room build took $((SECONDS - started)) s"
+    echo "$script_name: the clean-room build took $((SECONDS - started)) s"
 fi
 out=$(dirname "$changes")
 source_name=$(sed -n 's/^Source: //p' "$changes")
@@ -63,7 +64,7 @@ lintian --pedantic --display-info --fail-on error,warning "$changes" \
     || fail "lintian found errors or warnings"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit rm -rf "$work"
 
 for deb in "${debs[@]}"; do
     package=$(dpkg-deb --field "$deb" Package)
@@ -161,6 +162,6 @@ for deb in "${debs[@]}"; do
     { grep -E ' PASS: ' "$work/piuparts.log" || true; } | tail -n 1
 done
 
-echo "check-package: ${expected[*]} built in a clean room; they pass lintian --pedantic," \
+echo "$script_name: ${expected[*]} built in a clean room; they pass lintian --pedantic," \
      "hold 0755 folders and no RUNPATH, install as packed, their manual pages render, their" \
      "programs and autopkgtests run, and they purge cleanly, here and under piuparts"
