@@ -4,6 +4,8 @@
 // The window's form description as data: every control's name, place, caption, look and
 // tab order. TForm1 builds the window from these tables in one loop each.
 
+#include "identity.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,7 +39,7 @@ inline constexpr Look creditLook{16, false, red, lime};
 inline constexpr Look brownTextLook{13, false, brown, std::nullopt};
 inline constexpr Look redTextLook{13, false, red, std::nullopt};
 
-inline constexpr std::string_view title = "Rétegellenállások megjelölése ötsávos szinjellel.";
+inline constexpr std::string_view title = identity::title;
 inline constexpr int normalLeft = 142;
 inline constexpr int normalTop = 118;
 inline constexpr int normalWidth = 505; // outer size, frame included

@@ -86,8 +86,18 @@ if grep -Eiq "$gui" <<<"$depends"; then fail "szinkod's package depends on Qt or
 needed=$(readelf -d "$work/szinkod/usr/bin/szinkod" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 if grep -Eiq "$gui" <<<"$needed"; then fail "szinkod links Qt or X: $needed"; fi
 
-desktop-file-validate "$work/resistor-bands/usr/share/applications/hu.druvesk.ResistorBands.desktop"
-appstreamcli validate --no-net "$work/resistor-bands/usr/share/metainfo/hu.druvesk.ResistorBands.metainfo.xml"
+# The window's package holds one desktop entry and one metainfo file, named by the
+# application ID (the debian_identity test holds debian/ to it).
+desktop_entries=("$work"/resistor-bands/usr/share/applications/*.desktop)
+metainfo_files=("$work"/resistor-bands/usr/share/metainfo/*.metainfo.xml)
+if [ ${#desktop_entries[@]} -ne 1 ] || [ ! -f "${desktop_entries[0]}" ]; then
+    fail "resistor-bands should hold one desktop entry, not: ${desktop_entries[*]}"
+fi
+if [ ${#metainfo_files[@]} -ne 1 ] || [ ! -f "${metainfo_files[0]}" ]; then
+    fail "resistor-bands should hold one metainfo file, not: ${metainfo_files[*]}"
+fi
+desktop-file-validate "${desktop_entries[0]}"
+appstreamcli validate --no-net "${metainfo_files[0]}"
 
 # dpkg -i installs these very files even when the same version is in place; apt then brings
 # whatever they depend on that is missing.
