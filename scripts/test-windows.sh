@@ -71,10 +71,12 @@ done
 
 # szinkod's examples, as the Qt suite and the autopkgtest run them.
 for lang in C.UTF-8 hu_HU.UTF-8; do
-    LANG=$lang LC_ALL=$lang bash scripts/lib/szinkod-examples.sh wine "$install/bin/szinkod.exe" \
-        || record_failure "szinkod's examples under LANG=$lang"
+    if LANG=$lang LC_ALL=$lang bash scripts/lib/szinkod-examples.sh wine "$install/bin/szinkod.exe"; then
+        echo "test-windows: szinkod's examples pass under LANG=$lang"
+    else
+        record_failure "szinkod's examples under LANG=$lang"
+    fi
 done
-echo "test-windows: szinkod's examples under 2 locales"
 
 # Beside them, where Linux's szinkod gives the expected output: accented and plain names,
 # upper case, JSON, encoding, help, and bad input of every kind, also on a console.
