@@ -3,6 +3,7 @@
 
 #include "QtTranslations.h"
 #include "WindowLook.h"
+#include "identity.h"
 
 #include <QApplication>
 #include <QString>
@@ -14,5 +15,6 @@ void setUpApplication(QApplication &application)
     // Qt's own texts, such as the boxes' context menu, in the session's language.
     installQtTranslations(application);
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("hu.druvesk.ResistorBands"));
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(identity::appId.data(), static_cast<qsizetype>(identity::appId.size())));
 }

@@ -7,6 +7,7 @@
 
 #include "colourcode/band.h"
 #include "colourcode/palette.h"
+#include "identity.h"
 
 #include <algorithm>
 #include <array>
@@ -42,7 +43,7 @@ inline constexpr Look creditLook{16, false, red, lime};
 inline constexpr Look brownTextLook{13, false, brown, std::nullopt};
 inline constexpr Look redTextLook{13, false, red, std::nullopt};
 
-inline constexpr std::string_view title = "Rétegellenállások megjelölése ötsávos szinjellel.";
+inline constexpr std::string_view title = identity::title;
 inline constexpr int normalLeft = 142;
 inline constexpr int normalTop = 118;
 inline constexpr int normalWidth = 505; // outer size, frame included

@@ -4,6 +4,7 @@
 #include "encoding.h"
 #include "escaping.h"
 #include "help.h"
+#include "identity.h"
 #include "options.h"
 #include "output.h"
 #include "printed.h"
@@ -34,7 +35,7 @@ int run(std::span<const std::string_view> args, std::ostream &out, std::ostream 
             out << helpText();
             return 0;
         } else if (arg == "--version") {
-            out << "szinkod " SZINKOD_VERSION "\n";
+            out << "szinkod " << identity::version << "\n";
             return 0;
         } else if (arg == "--json") {
             options.json = true;

@@ -1,17 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # embed_windows_version(target DESCRIPTION text): gives a Windows program a version resource
 # from the project's version, with its description, the product, the publisher and the
-# licence, as Explorer shows them in the file's Properties.
+# licence, as Explorer shows them in the file's Properties. The window program's description
+# is the window's title (APP_TITLE, cmake/Identity.cmake), as is its Start-menu entry.
 
-# The window's title, as its form description has it: the Start-menu entry and the window
-# program's description carry it.
-file(STRINGS ${PROJECT_SOURCE_DIR}/app/FormDescription.h title_line
-     REGEX "^inline constexpr std::string_view title = \".*\";$" ENCODING UTF-8)
-string(REGEX MATCH "\"([^\"]+)\"" title_line "${title_line}")
-set(WINDOWS_WINDOW_TITLE "${CMAKE_MATCH_1}")
-if(NOT WINDOWS_WINDOW_TITLE)
-    message(FATAL_ERROR "The window's title was not found in app/FormDescription.h")
-endif()
 set(WINDOWS_PRODUCT_NAME "resistor-bands" CACHE STRING "The product named in the Windows version resource and setup")
 set(WINDOWS_PUBLISHER "resistor-bands" CACHE STRING "The publisher named in the Windows version resource and setup")
 set(WINDOWS_COPYRIGHT "© 2026 The resistor-bands authors. Licence: GPL-3.0-or-later"

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes, from METAINFO_IN, the metainfo file in OUTPUT_DIR with its @RELEASES@ taken from
-# CHANGELOG (newest release first, which must be VERSION).
+# Makes, from METAINFO_IN, the metainfo file OUTPUT with its @RELEASES@ taken from CHANGELOG
+# (newest release first, which must be VERSION) and the identity's APP_ID and APP_TITLE.
 set(ENV{LC_ALL} C)
 
 file(READ ${CHANGELOG} text)
@@ -59,5 +59,4 @@ endif()
 
 string(REPLACE "${unit_separator}" ";" RELEASES "${releases}")
 
-get_filename_component(metainfo ${METAINFO_IN} NAME_WLE)
-configure_file(${METAINFO_IN} ${OUTPUT_DIR}/${metainfo} @ONLY)
+configure_file(${METAINFO_IN} ${OUTPUT} @ONLY)

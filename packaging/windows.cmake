@@ -75,7 +75,7 @@ set(CPACK_NSIS_MODIFY_PATH ON)
 if(TARGET Project1)
     # The Start-menu entry is named after the window's title; "Apps & features" shows the
     # program's icon.
-    set(CPACK_PACKAGE_EXECUTABLES resistor-bands "${WINDOWS_WINDOW_TITLE}")
+    set(CPACK_PACKAGE_EXECUTABLES resistor-bands "${APP_TITLE}")
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\resistor-bands.exe")
 else()
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\szinkod.exe")

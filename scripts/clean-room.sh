@@ -14,7 +14,8 @@
 #       Prints the path of the cached chroot tarball of that variant (minbase, buildd).
 set -euo pipefail
 
-fail() { echo "clean-room: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/lib/common.sh
+source "$(dirname "$0")/lib/common.sh"
 [ "$(id -u)" -eq 0 ] || fail "needs root (it makes and enters chroots)"
 
 cache=/var/cache/resistor-bands-clean-room
@@ -54,7 +55,7 @@ base() {
     tarball="$cache/bookworm-$variant-$key.tar.gz"
     if [ ! -s "$tarball" ]; then
         rm -f "$cache/bookworm-$variant-"*.tar.gz
-        echo "clean-room: making the bookworm $variant chroot from: ${sources[*]}" >&2
+        echo "$script_name: making the bookworm $variant chroot from: ${sources[*]}" >&2
         mmdebstrap "${options[@]}" bookworm "$tarball.new.tar.gz" "${sources[@]}" >&2
         mv "$tarball.new.tar.gz" "$tarball"
     fi
@@ -70,7 +71,7 @@ build() {
     name=$(basename "$tree")
     tarball=$(base buildd)
     root=$(mktemp -d /tmp/resistor-bands-clean-room.XXXXXX)
-    trap 'rm -rf --one-file-system "$root"' EXIT
+    at_exit rm -rf --one-file-system "$root"
     tar -C "$root" -xzf "$tarball"
     mkdir -p "$root/build"
     cp -a "$tree" "$root/build/"

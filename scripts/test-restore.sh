@@ -18,41 +18,13 @@ done
 # Under the sanitizer build, leak checking stays on for everything but the D-Bus library.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan-dbus.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# shellcheck source=SCRIPTDIR/lib/display.sh
+source "$(dirname "$0")/lib/display.sh"
+display_start 1280x1024x24
+# The program reads no settings of the user's.
 work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number of its own, so that it never meets another X server on the machine.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+at_exit rm -rf "$work"
 export XDG_CONFIG_HOME="$work/config" HOME="$work"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# openbox announces itself (wmctrl -m) before it publishes its client list, and wmctrl -l
-# fails until then: wait for the list, on a busy machine for up to 30 seconds.
-wm_ready=false
-for _ in $(seq 300); do
-    if wmctrl -l >/dev/null 2>&1; then wm_ready=true; break; fi
-    sleep 0.1
-done
-if ! $wm_ready; then
-    echo "test-restore: openbox did not start managing windows within 30 seconds"
-    cat "$work/openbox.log"
-    exit 1
-fi
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # Outer geometry "x,y wxh" of window $1, frame included.
 outer_geometry() {
@@ -65,12 +37,6 @@ outer_geometry() {
     extents="$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
     IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
     echo "$((x - left)),$((y - top)) $((w + left + right))x$((h + top + bottom))"
-}
-
-is_maximised() {
-    local state
-    state="$(xprop -id "$1" _NET_WM_STATE)"
-    [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
 }
 
 # Waits up to five seconds for the window's outer geometry to become $2.
@@ -105,14 +71,8 @@ normal="142,118 505x306"
 for order in full horizontal-first vertical-first; do
     QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
     program_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window="$(wmctrl -lp | awk -v pid="$program_pid" '$3 == pid {print $1; exit}')" || window=""
-        [ -n "$window" ] && is_maximised "$window" && break
-        sleep 0.1
-    done
-    if [ -z "$window" ] || ! is_maximised "$window"; then
-        fail "$order: the window did not open maximised"
+    if ! window=$(display_wait_window --pid "$program_pid" --until window_is_maximised 10); then
+        record_failure "$order: the window did not open maximised"
         kill "$program_pid" 2>/dev/null || true
         wait "$program_pid" 2>/dev/null || true
         continue
@@ -123,20 +83,16 @@ for order in full horizontal-first vertical-first; do
         if expect_geometry "$window" "$normal"; then
             echo "ok: $order restore $cycle: $normal"
         else
-            fail "$order restore $cycle: $(outer_geometry "$window"), expected $normal"
+            record_failure "$order restore $cycle: $(outer_geometry "$window"), expected $normal"
         fi
         wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-        for _ in $(seq 50); do is_maximised "$window" && break; sleep 0.1; done
+        for _ in $(seq 50); do window_is_maximised "$window" && break; sleep 0.1; done
         sleep 0.5
     done
     wmctrl -i -c "$window"
     status=0
     wait "$program_pid" || status=$?
-    [ "$status" -eq 0 ] || fail "$order: the program ended with status $status"
+    [ "$status" -eq 0 ] || record_failure "$order: the program ended with status $status"
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "test-restore: $failures failed"
-    exit 1
-fi
-echo "test-restore: all passed"
+finish_checks "all passed"

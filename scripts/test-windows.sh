@@ -2,21 +2,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for Windows with MinGW-w64 (the windows-cross preset), installs the build into a
 # scratch folder, checks that the licences are in it, and tries it under wine:
-# - szinkod.exe from the install, with nothing else on its path: stdout, stderr and exit
-#   status of a table of command lines must equal the Linux build's byte for byte, under a
-#   UTF-8 and a Hungarian locale (wine then runs in code pages 1252 and 1250), and on a
+# - szinkod.exe from the install, with nothing else on its path: szinkod's examples
+#   (tests/examples, through scripts/lib/szinkod-examples.sh) and, against the Linux build's
+#   szinkod, stdout, stderr and exit status of a list of command lines byte for byte, each
+#   under a UTF-8 and a Hungarian locale (wine then runs in code pages 1252 and 1250); on a
 #   console the same command lines must show what Linux prints;
 # - where a Qt for MinGW is found: the CTest suites under wine (window tests offscreen), and
-#   the release (scripts/package-windows.sh): the setup program installed silently into a
-#   fresh prefix, with its files, Start-menu entry, uninstall entry, PATH entry and version
-#   resources checked, the installed szinkod on the table above, one start of the installed
-#   window on the windows platform under a private Xvfb, the window suite's caption and
-#   context-menu tests there in MS Sans Serif and Hungarian, then a silent uninstall that must
-#   leave nothing behind; and szinkod from the unpacked zip.
-# QT_MINGW_PREFIX in the environment names the Qt for MinGW; by default it is
-# ../shared/qt6-mingw beside the repository when that exists.
+#   the release, packed from the same build as scripts/package-windows.sh packs it: the setup
+#   program installed silently into a fresh prefix, with its files, Start-menu entry,
+#   uninstall entry, PATH entry and version resources checked, the installed szinkod on the
+#   command lines above, one start of the installed window on the windows platform under a
+#   private Xvfb, the window suite's caption and context-menu tests there in MS Sans Serif
+#   and Hungarian, then a silent uninstall that must leave nothing behind; and szinkod from
+#   the unpacked zip.
+# QT_MINGW_PREFIX in the environment names the Qt for MinGW (see scripts/lib/windows-cross.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/display.sh
+source scripts/lib/display.sh
+# shellcheck source=SCRIPTDIR/lib/windows-cross.sh
+source scripts/lib/windows-cross.sh
 started=$SECONDS
 
 # Wine's X11 driver loads the X libraries it uses at run time, so they are only recommended.
@@ -26,15 +31,15 @@ bash scripts/setup-debian.sh --tests g++-mingw-w64-x86-64-posix wine wine64 font
     libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 \
     xvfb openbox wmctrl xdotool x11-utils
 
-configure=(--preset windows-cross)
-[ -n "${QT_MINGW_PREFIX-}" ] && configure+=("-DQT_MINGW_PREFIX=$QT_MINGW_PREFIX")
-cmake "${configure[@]}"
-cmake --build --preset windows-cross
-build=build/windows-cross
+windows_cross_configure_and_build
+build=$windows_cross_build
 install="$PWD/build/windows-cross-install"
 rm -rf "$install"
 cmake --install "$build" --prefix "$install" >/dev/null
 with_qt=$(sed -n 's/^WITH_QT:BOOL=//p' "$build/CMakeCache.txt")
+# The identity as the build has it (cmake/Identity.cmake).
+title=$(sed -n 's/^title=//p' "$build/identity/identity.txt")
+version=$(sed -n 's/^version=//p' "$build/identity/identity.txt")
 
 # The Linux build's szinkod, from the same sources, is the reference.
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
@@ -59,18 +64,22 @@ fresh_wine_prefix() {
 }
 fresh_wine_prefix szinkod
 
-failures=0
-fail() {
-    echo "test-windows: FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
 # The folder is copied elsewhere as it is: the licences go with it.
 for licence in LICENSE.txt COPYRIGHT.txt; do
-    [ -s "$install/bin/$licence" ] || fail "the install has no $licence"
+    [ -s "$install/bin/$licence" ] || record_failure "the install has no $licence"
 done
 
-# Accented and plain names, upper case, JSON, encoding, help, and bad input of every kind.
+# szinkod's examples, as the Qt suite and the autopkgtest run them.
+for lang in C.UTF-8 hu_HU.UTF-8; do
+    if LANG=$lang LC_ALL=$lang bash scripts/lib/szinkod-examples.sh wine "$install/bin/szinkod.exe"; then
+        echo "test-windows: szinkod's examples pass under LANG=$lang"
+    else
+        record_failure "szinkod's examples under LANG=$lang"
+    fi
+done
+
+# Beside them, where Linux's szinkod gives the expected output: accented and plain names,
+# upper case, JSON, encoding, help, and bad input of every kind, also on a console.
 command_lines=(
     "sárga ibolya fekete barna barna"
     "SÁRGA IBOLYA FEKETE BARNA BARNA"
@@ -115,7 +124,7 @@ compare_szinkod() {
             done
             for stream in out err status; do
                 if ! cmp -s "$results/$index.linux.$stream" "$results/$index.windows.$stream"; then
-                    fail "$name, LANG=$lang szinkod ${command_lines[$index]}: $stream differs from Linux"
+                    record_failure "$name, LANG=$lang szinkod ${command_lines[$index]}: $stream differs from Linux"
                     diff <(od -c "$results/$index.linux.$stream") <(od -c "$results/$index.windows.$stream") \
                         | head -n 8 >&2 || true
                 fi
@@ -137,20 +146,18 @@ for index in "${!command_lines[@]}"; do
         > "$results/$index.console" || true
     cat "$results/$index.linux.out" "$results/$index.linux.err" > "$results/$index.expected-console"
     cmp -s "$results/$index.expected-console" "$results/$index.console" \
-        || fail "szinkod ${command_lines[$index]} on a console: $(head -c 200 "$results/$index.console")"
+        || record_failure "szinkod ${command_lines[$index]} on a console: $(head -c 200 "$results/$index.console")"
 done
 echo "test-windows: the same command lines on a console"
 
 if [ "$with_qt" = ON ]; then
-    ctest --preset windows-cross || fail "the test suites under wine"
+    ctest --preset windows-cross || record_failure "the test suites under wine"
 
     # The release, installed as a user would: silently, as an administrator (wine's user is
     # one), with szinkod put on PATH.
-    bash scripts/package-windows.sh >/dev/null
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    windows_cross_pack >/dev/null
     setup="$PWD/$build/packages/resistor-bands-$version-win64.exe"
     zip="$PWD/$build/packages/resistor-bands-$version-win64.zip"
-    title="Rétegellenállások megjelölése ötsávos szinjellel."
     fresh_wine_prefix setup
     programs="$WINEPREFIX/drive_c/Program Files/resistor-bands"
     start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/resistor-bands"
@@ -163,7 +170,7 @@ if [ "$with_qt" = ON ]; then
         wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
             | sed -n "s/^ *$2 *REG_[A-Z_]* *//p" || true
     }
-    wine "$setup" /S /PATH=ALL || fail "the silent setup ended with status $?"
+    wine "$setup" /S /PATH=ALL || record_failure "the silent setup ended with status $?"
     wineserver -w
 
     installed_files=(
@@ -177,15 +184,15 @@ if [ "$with_qt" = ON ]; then
         bin/COPYRIGHT.txt
     )
     for file in "${installed_files[@]}"; do
-        [ -f "$programs/$file" ] || fail "the setup did not install $file under Program Files"
+        [ -f "$programs/$file" ] || record_failure "the setup did not install $file under Program Files"
     done
     shortcut="$start_menu/$title.lnk"
     # A shortcut holds its target's path in 8-bit and in UTF-16 characters.
     if [ ! -f "$shortcut" ]; then
-        fail "no Start-menu entry \"$title\" for all users"
+        record_failure "no Start-menu entry \"$title\" for all users"
     elif ! grep -qiF 'C:\Program Files\resistor-bands\bin\resistor-bands.exe' \
         <<< "$(strings -a "$shortcut"; strings -a -el "$shortcut")"; then
-        fail "the Start-menu entry does not start bin\\resistor-bands.exe"
+        record_failure "the Start-menu entry does not start bin\\resistor-bands.exe"
     fi
     # NAME=VALUE
     uninstall_values=(
@@ -198,12 +205,12 @@ if [ "$with_qt" = ON ]; then
     )
     for entry in "${uninstall_values[@]}"; do
         value=$(reg_value "$uninstall_key" "${entry%%=*}")
-        [ "$value" = "${entry#*=}" ] || fail "uninstall entry ${entry%%=*} is '$value', not '${entry#*=}'"
+        [ "$value" = "${entry#*=}" ] || record_failure "uninstall entry ${entry%%=*} is '$value', not '${entry#*=}'"
     done
     [[ ";$(reg_value "$environment_key" PATH);" == *";$bin_folder;"* ]] \
-        || fail "the setup did not put $bin_folder on the system PATH"
+        || record_failure "the setup did not put $bin_folder on the system PATH"
     path_version=$(wine cmd /c szinkod --version 2>/dev/null | tr -d '\r' || true)
-    [ "$path_version" = "szinkod $version" ] || fail "szinkod on PATH says '$path_version'"
+    [ "$path_version" = "szinkod $version" ] || record_failure "szinkod on PATH says '$path_version'"
 
     # What Explorer's Properties show, from each program's version resource: NAME=VALUE.
     version_fields=(
@@ -223,7 +230,7 @@ if [ "$with_qt" = ON ]; then
         program=${entry%%=*}
         fields=$(/usr/bin/python3 scripts/pe-version.py "$programs/bin/$program" || true)
         for field in "${version_fields[@]}" "OriginalFilename=$program" "FileDescription=${entry#*=}"; do
-            grep -qxF "$field" <<< "$fields" || fail "$program's version resource has no $field"
+            grep -qxF "$field" <<< "$fields" || record_failure "$program's version resource has no $field"
         done
     done
     echo "test-windows: the setup installed the programs, a Start-menu entry, an uninstall entry and PATH"
@@ -234,32 +241,13 @@ if [ "$with_qt" = ON ]; then
     # which must come up maximised under its title and end with status 0 when closed; and
     # the window suite's caption and context-menu tests beside the installed programs, where
     # the face is the system's MS Sans Serif and Qt's texts are the installed Hungarian ones.
-    xvfb_pid=""
-    wm_pid=""
-    stop_display() {
-        [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-        wm_pid="" xvfb_pid=""
-    }
-    trap stop_display EXIT
-    start_display() {
-        local display
-        for display in 94 95 96; do
-            [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-        done
-        Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$display"
-        for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-        openbox >/dev/null 2>&1 &
-        wm_pid=$!
-    }
+    display_start 1280x800x24
     # One start; on failure says why ($1 names the attempt) with what the program wrote, and
     # returns 1. Qt writes its warnings to stderr only when asked: a windowed program logs to
     # the debugger.
     start_window() {
         local attempt_log=$PWD/$build/window-start.log
-        local status_file="$PWD/$build/window.status" window="" state problem=""
+        local status_file="$PWD/$build/window.status" window="" problem="" runner
         rm -f "$status_file"
         (
             status=0
@@ -267,18 +255,13 @@ if [ "$with_qt" = ON ]; then
                 >"$attempt_log" 2>&1 || status=$?
             echo "$status" > "$status_file"
         ) &
-        for _ in $(seq 60); do
-            window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-            [ -e "$status_file" ] && break
-            sleep 0.5
-        done
-        if [ -z "$window" ]; then
+        runner=$!
+        if ! window=$(display_wait_window --name "$title" --alive "$runner" 30); then
             problem="the window did not appear"
         else
             sleep 1
-            state=$(xprop -id "$window" _NET_WM_STATE 2>/dev/null || true)
-            [[ "$state" == *MAXIMIZED_VERT* && "$state" == *MAXIMIZED_HORZ* ]] \
-                || problem="the window is not maximised both ways: $state"
+            window_is_maximised "$window" \
+                || problem="the window is not maximised both ways: $(xprop -id "$window" _NET_WM_STATE 2>/dev/null)"
             wmctrl -c "$title"
         fi
         for _ in $(seq 40); do [ -e "$status_file" ] && break; sleep 0.5; done
@@ -294,7 +277,6 @@ if [ "$with_qt" = ON ]; then
         fi
         return 1
     }
-    start_display
     # Wine fails CreateWindowEx now and then: a failed start is shown, then tried once more.
     if start_window first; then
         echo "test-windows: the installed window program came up maximised and ended with status 0"
@@ -303,7 +285,7 @@ if [ "$with_qt" = ON ]; then
         if start_window second; then
             echo "test-windows: the installed window program came up maximised and ended with status 0 at the second start"
         else
-            fail "the installed window program on the windows platform"
+            record_failure "the installed window program on the windows platform"
         fi
     fi
     # The test program beside the installed ones finds their translations; its Qt Test
@@ -321,24 +303,24 @@ if [ "$with_qt" = ON ]; then
         LANG=hu_HU.UTF-8 bash scripts/wine-run.sh --dll-path="$qt_bin" \
             --set=QT_QPA_PLATFORM=windows --set=WINDOW_TEST_FACE="MS Sans Serif" --qtest \
             "$programs/bin/$suite.exe" "$test" > "$log" 2>&1 \
-            || fail "$suite $test beside the installed programs: $(grep -a 'FAIL\|SKIP' "$log")"
-        grep -aq '^SKIP' "$log" && fail "$suite $test was skipped: $(grep -a '^SKIP' "$log")"
+            || record_failure "$suite $test beside the installed programs: $(grep -a 'FAIL\|SKIP' "$log")"
+        grep -aq '^SKIP' "$log" && record_failure "$suite $test was skipped: $(grep -a '^SKIP' "$log")"
         rm -f "$programs/bin/$suite.exe"
     done
     wineserver -k 2>/dev/null || true
-    stop_display
+    display_stop
     echo "test-windows: installed, the captions fit in MS Sans Serif and a box's context menu reads Hungarian"
 
     # A silent uninstall leaves nothing: no file, Start-menu entry, registry key or PATH entry.
-    wine "$programs/Uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+    wine "$programs/Uninstall.exe" /S || record_failure "the silent uninstall ended with status $?"
     wineserver -w
-    [ ! -e "$programs" ] || fail "the uninstall left $(find "$programs" | head -n 5 | tr '\n' ' ')"
-    [ ! -e "$start_menu" ] || fail "the uninstall left the Start-menu folder"
+    [ ! -e "$programs" ] || record_failure "the uninstall left $(find "$programs" | head -n 5 | tr '\n' ' ')"
+    [ ! -e "$start_menu" ] || record_failure "the uninstall left the Start-menu folder"
     for key in "$uninstall_key" "$publisher_key"; do
-        ! wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall left the registry key $key"
+        ! wine reg query "$key" >/dev/null 2>&1 || record_failure "the uninstall left the registry key $key"
     done
     [[ ";$(reg_value "$environment_key" PATH);" != *";$bin_folder;"* ]] \
-        || fail "the uninstall left $bin_folder on PATH"
+        || record_failure "the uninstall left $bin_folder on PATH"
     echo "test-windows: the silent uninstall left nothing behind"
 
     # The zip runs wherever it is unpacked.
@@ -348,15 +330,11 @@ if [ "$with_qt" = ON ]; then
     (cd "$unpacked" && cmake -E tar xf "$zip")
     compare_szinkod "$unpacked/resistor-bands-$version-win64/bin/szinkod.exe" zip C.UTF-8
     [ -f "$unpacked/resistor-bands-$version-win64/bin/translations/qtbase_hu.qm" ] \
-        || fail "the zip has no translations/qtbase_hu.qm"
+        || record_failure "the zip has no translations/qtbase_hu.qm"
     echo "test-windows: szinkod from the unpacked zip behaves as on Linux"
 else
     echo "test-windows: no Qt for MinGW found; the window and the test suites were not tried"
 fi
 
 echo "test-windows: $((SECONDS - started)) s"
-if [ "$failures" -gt 0 ]; then
-    echo "test-windows: $failures check(s) failed" >&2
-    exit 1
-fi
-echo "test-windows: the Windows build behaves as the Linux one"
+finish_checks "the Windows build behaves as the Linux one"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian packages as a build daemon would (scripts/package.sh --clean-room, under
+# Builds the Debian packages as a build daemon would (scripts/package-debian.sh --clean-room, under
 # umask 027, so that a builder's umask shows if it leaks) and checks them as a user would meet
 # them: the build gives every artefact; lintian --pedantic finds no error or warning in the
 # source or binary packages; every folder they hold is 0755 and no program has a RUNPATH;
@@ -10,12 +10,13 @@
 # behind; and piuparts' install and purge test passes in a minimal chroot.
 # Needs root: it installs system-wide and makes chroots.
 #
-# Usage: scripts/check-package.sh [<.changes file>]
+# Usage: scripts/check-package-debian.sh [<.changes file>]
 #   With a .changes file, checks that build instead of building anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/common.sh
+source "scripts/lib/common.sh"
 
-fail() { echo "check-package: $*" >&2; exit 1; }
 # The build gets umask 027; the tools that check it here (apt's sandbox user reads what
 # autopkgtest writes) get the usual one, whatever the caller's is.
 umask 022
@@ -28,10 +29,10 @@ if [ $# -gt 0 ]; then
     changes=$(realpath "$1")
 else
     started=$SECONDS
-    mapfile -t made < <(umask 027 && bash scripts/package.sh --clean-room)
-    [ ${#made[@]} -gt 0 ] || fail "scripts/package.sh --clean-room failed"
+    mapfile -t made < <(umask 027 && bash scripts/package-debian.sh --clean-room)
+    [ ${#made[@]} -gt 0 ] || fail "scripts/package-debian.sh --clean-room failed"
     changes=$(realpath "${made[0]}")
-    echo "check-package: the clean-room build took $((SECONDS - started)) s"
+    echo "$script_name: the clean-room build took $((SECONDS - started)) s"
 fi
 out=$(dirname "$changes")
 source_name=$(sed -n 's/^Source: //p' "$changes")
@@ -63,7 +64,7 @@ lintian --pedantic --display-info --fail-on error,warning "$changes" \
     || fail "lintian found errors or warnings"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit rm -rf "$work"
 
 for deb in "${debs[@]}"; do
     package=$(dpkg-deb --field "$deb" Package)
@@ -85,8 +86,18 @@ if grep -Eiq "$gui" <<<"$depends"; then fail "szinkod's package depends on Qt or
 needed=$(readelf -d "$work/szinkod/usr/bin/szinkod" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 if grep -Eiq "$gui" <<<"$needed"; then fail "szinkod links Qt or X: $needed"; fi
 
-desktop-file-validate "$work/resistor-bands/usr/share/applications/hu.druvesk.ResistorBands.desktop"
-appstreamcli validate --no-net "$work/resistor-bands/usr/share/metainfo/hu.druvesk.ResistorBands.metainfo.xml"
+# The window's package holds one desktop entry and one metainfo file, named by the
+# application ID (the debian_identity test holds debian/ to it).
+desktop_entries=("$work"/resistor-bands/usr/share/applications/*.desktop)
+metainfo_files=("$work"/resistor-bands/usr/share/metainfo/*.metainfo.xml)
+if [ ${#desktop_entries[@]} -ne 1 ] || [ ! -f "${desktop_entries[0]}" ]; then
+    fail "resistor-bands should hold one desktop entry, not: ${desktop_entries[*]}"
+fi
+if [ ${#metainfo_files[@]} -ne 1 ] || [ ! -f "${metainfo_files[0]}" ]; then
+    fail "resistor-bands should hold one metainfo file, not: ${metainfo_files[*]}"
+fi
+desktop-file-validate "${desktop_entries[0]}"
+appstreamcli validate --no-net "${metainfo_files[0]}"
 
 # dpkg -i installs these very files even when the same version is in place; apt then brings
 # whatever they depend on that is missing.
@@ -161,6 +172,6 @@ for deb in "${debs[@]}"; do
     { grep -E ' PASS: ' "$work/piuparts.log" || true; } | tail -n 1
 done
 
-echo "check-package: ${expected[*]} built in a clean room; they pass lintian --pedantic," \
+echo "$script_name: ${expected[*]} built in a clean room; they pass lintian --pedantic," \
      "hold 0755 folders and no RUNPATH, install as packed, their manual pages render, their" \
      "programs and autopkgtests run, and they purge cleanly, here and under piuparts"

@@ -6,7 +6,7 @@
 # upstream tarball is made from it without debian/, and dpkg-buildpackage builds from
 # that, unsigned. Every date comes from debian/changelog, so no git is needed.
 #
-# Usage: scripts/package.sh [--clean-room]
+# Usage: scripts/package-debian.sh [--clean-room]
 #   Without options, the Build-Depends are installed here first where this may install
 #   packages (root or sudo); otherwise dpkg-buildpackage names any that are missing.
 #   --clean-room builds in a minimal bookworm chroot made for the purpose
@@ -14,6 +14,8 @@
 #   missing from debian/control fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/common.sh
+source "scripts/lib/common.sh"
 # Standard output carries only the list of what was made; everything else goes to stderr.
 exec 3>&1 1>&2
 
@@ -24,7 +26,6 @@ case "${1:-}" in
 *) echo "usage: $0 [--clean-room]" >&2; exit 2 ;;
 esac
 
-fail() { echo "package: $*" >&2; exit 1; }
 can_install() { [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null 2>&1; }
 
 # dpkg-dev reads debian/changelog; xz packs the upstream tarball.
@@ -47,7 +48,7 @@ mkdir -p "$tree"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1 && [ -z "$(git status --porcelain)" ]; then
     git archive --format=tar HEAD | tar -x -C "$tree"
 elif git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    echo "package: the checkout has changes; packing the files git tracks or would track as they are" >&2
+    echo "$script_name: the checkout has changes; packing the files git tracks or would track as they are" >&2
     git ls-files -z --cached --others --exclude-standard | grep -zv '^build/' |
         tar --null --no-recursion -T - -c | tar -x -C "$tree"
 else
