@@ -11,7 +11,7 @@ std::optional<std::int32_t> codeIn(std::int32_t ColourCode::*field, BandColour c
 {
     if (!colour)
         return std::nullopt;
-    const std::int32_t code = fullCode[static_cast<std::size_t>(*colour)].*field;
+    const std::int32_t code = fullCodeOf(*colour).*field;
     return code == noCode ? std::nullopt : std::optional(code);
 }
 
@@ -19,7 +19,7 @@ std::optional<std::int32_t> codeIn(std::int32_t ColourCode::*field, BandColour c
 std::optional<ColourIndex> colourWithCode(
     std::size_t bandCount, Band band, std::int32_t ColourCode::*field, std::int32_t code)
 {
-    for (ColourIndex colour = 0; colour < markingColourCount; ++colour)
+    for (const ColourIndex colour : markingColours)
         if (offers(bandCount, band, colour) && codeIn(field, colour) == code)
             return colour;
     return std::nullopt;
@@ -64,7 +64,8 @@ MarkedValue readMarking(std::span<const BandColour> marking)
     }
     // Two digits and a multiplier, then the tolerance of four bands.
     const auto colourAt = [&colourIn](std::size_t index) { return *colourIn(colourcode::bandAt(index)); };
-    return {ExactValue::of(*digitOf(colourAt(0)) * 10 + *digitOf(colourAt(1)), multiplierExponentOf(colourAt(2))),
+    return {
+        ExactValue::of(*digitOf(colourAt(0)) * 10 + *digitOf(colourAt(1)), multiplierExponentOf(colourAt(2))),
         marking.size() == 4 ? codeIn(&ColourCode::toleranceBasisPoints, colourIn(colourcode::bandAt(3)))
                             : std::optional(noToleranceBandBasisPoints),
         std::nullopt};
@@ -124,7 +125,7 @@ std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCoun
 std::vector<ColourIndex> offeredColours(std::size_t bandCount, Band band)
 {
     std::vector<ColourIndex> colours;
-    for (ColourIndex colour = 0; colour < markingColourCount; ++colour)
+    for (const ColourIndex colour : markingColours)
         if (offers(bandCount, band, colour))
             colours.push_back(colour);
     return colours;
