@@ -73,14 +73,14 @@ void TestWindow::gridCellsPickOrBeep()
     QPushButton *cell = f.button(cellName(band, row));
     const bool offered = isOffered(band, row);
     QCOMPARE(
-        cell->text(), offered ? QString::fromStdString(captionOfRow[row]) : QStringLiteral("----------"));
+        cell->text(), offered ? QString::fromStdString(captionOfColour[row]) : QStringLiteral("----------"));
     QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
 
     QTest::mouseClick(cell, Qt::LeftButton);
 
     QStringList expected = markers();
     if (offered)
-        expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+        expected[band - 1] = QString::fromStdString(captionOfColour[row]);
     QCOMPARE(f.boxTexts(), expected);
     QCOMPARE(f.beeps, offered ? 0 : 1);
 
@@ -92,7 +92,8 @@ void TestWindow::gridCellsPickOrBeep()
     const Reading reading = expectedReading(picks);
     QCOMPARE(f.box(6)->text(), QString::fromStdString(reading.value));
     QCOMPARE(f.box(8)->text(), QString::fromStdString(reading.unit));
-    QCOMPARE(f.box(7)->text(), QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]));
+    QCOMPARE(
+        f.box(7)->text(), QString::fromStdString(toleranceTextOfCode[toleranceCodeOfColour(*picks[4]) - 1]));
 }
 
 void TestWindow::beepRouteFollowsPlatform_data()
@@ -351,7 +352,8 @@ void TestWindow::randomUseMatchesModel()
             expected[5] = QString::fromStdString(reading.value);
             expected[7] = QString::fromStdString(reading.unit);
             if (picks[4] != none)
-                expected[6] = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]);
+                expected[6]
+                    = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfColour(*picks[4]) - 1]);
         } else {
             const int band = random.bounded(1, 6);
             const int row = random.bounded(12);
@@ -359,7 +361,7 @@ void TestWindow::randomUseMatchesModel()
             f.click(cellName(band, row));
             if (isOffered(band, row)) {
                 picks[static_cast<std::size_t>(band - 1)] = row;
-                expected[band - 1] = QString::fromStdString(captionOfRow[row]);
+                expected[band - 1] = QString::fromStdString(captionOfColour[row]);
             } else {
                 ++expectedBeeps;
             }
