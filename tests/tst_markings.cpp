@@ -140,8 +140,8 @@ void TestMarkings::colourNamesAreFoldedAndTranslated()
         {"Rózsaszín", Pink}, {"rozsaszin", Pink}, {"RÓZSASZÍN", Pink}, {"pink", Pink},
     };
     // clang-format on
-    for (const auto &[name, row] : names)
-        QVERIFY2(markings::colourNamed(name) == row, name.c_str());
+    for (const auto &[name, colour] : names)
+        QVERIFY2(markings::colourNamed(name) == colour, name.c_str());
     for (const std::string name : {"", "-", "lilla", "vörö", "vörösx", "purpur", "pirosx", "rózsa"})
         QVERIFY2(!markings::colourNamed(name), name.c_str());
 }
