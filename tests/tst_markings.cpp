@@ -43,14 +43,20 @@ Marking marking(std::initializer_list<BandColour> colours)
     return Marking(colours);
 }
 
+// The captions, - for a band left unpicked, and the number of a colour there is not.
 QString text(const Marking &colours)
 {
     QStringList words;
-    for (const BandColour &colour : colours)
-        words << (!colour ? QString("-")
-                : *colour == Pink
-                ? QString("Rózsaszín")
-                : QString::fromStdString(captionOfColour[static_cast<std::size_t>(*colour)]));
+    for (const BandColour &colour : colours) {
+        if (!colour)
+            words << QString("-");
+        else if (*colour == Pink)
+            words << QString("Rózsaszín");
+        else if (*colour >= Silver && *colour <= White)
+            words << QString::fromStdString(captionOfColour[static_cast<std::size_t>(*colour)]);
+        else
+            words << QString::number(*colour);
+    }
     return words.join(' ');
 }
 
