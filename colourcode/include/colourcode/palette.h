@@ -127,10 +127,8 @@ constexpr bool paletteIsConsistent()
 {
     for (std::size_t index = 0; index < palette.size(); ++index) {
         const Colour &colour = palette[index];
-        // Multiplier codes run 1..12 down the grid.
+        // Multiplier codes run 1..12 down the grid: silver 10^-2 first, white 10^9 last.
         if (colour.multiplierCode != static_cast<std::int32_t>(index) + 1)
-            return false;
-        if (colour.digit != noCode && (colour.digit < 0 || colour.digit > 9))
             return false;
         // The digit colours run black 0 to white 9, after silver and gold.
         const auto black = static_cast<std::size_t>(Black);
