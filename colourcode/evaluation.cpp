@@ -17,18 +17,6 @@ constexpr double prefixStep = 0.001;
 constexpr std::size_t displayWidth = 7;
 constexpr int displayDecimals = 3;
 
-// clang-format off
-constexpr std::array<std::string_view, 5> toleranceTexts = {
-    " 1    %", " 2    %", " 0,5  %", " 0,25 %", " 0,1  %",
-};
-// clang-format on
-static_assert([] {
-    for (auto text : toleranceTexts)
-        if (text.size() != 7 || text.back() != '%')
-            return false;
-    return true;
-}());
-
 constexpr std::array<std::string_view, 4> unitTexts = {"Ohm", "kOhm", "MOhm", "GOhm"};
 
 // An unsigned decimal parse that reports where it stopped, 1-based, or 0 when the whole
@@ -47,11 +35,10 @@ std::int32_t parseDigits(std::string_view text, std::int32_t &errorPos)
 
 } // namespace
 
-std::string_view toleranceText(std::int32_t toleranceIndex)
+std::string_view toleranceBoxText(std::int32_t toleranceIndex)
 {
-    if (toleranceIndex < 1 || toleranceIndex > static_cast<std::int32_t>(toleranceTexts.size()))
-        return {};
-    return toleranceTexts[static_cast<std::size_t>(toleranceIndex - 1)];
+    const auto tolerance = windowToleranceOf(toleranceIndex);
+    return tolerance ? tolerance->boxText : std::string_view();
 }
 
 std::string_view unitText(std::int32_t unitIndex)
@@ -94,7 +81,7 @@ void evaluate(SelectionState &state, std::int32_t &unitIndex, BoxWriter &boxes)
     state.DigitString = state.DigitText1 + state.DigitText2 + state.DigitText3;
     state.DigitNumber = parseDigits(state.DigitString, state.ParseErrorPos);
 
-    if (const auto tolerance = toleranceText(state.ToleranceIndex); !tolerance.empty())
+    if (const auto tolerance = toleranceBoxText(state.ToleranceIndex); !tolerance.empty())
         boxes.setBoxText(Box::Tolerance, tolerance);
 
     state.Resistance = powerOfTen(state.MultiplierIndex - multiplierCodeOffset) * state.DigitNumber;

@@ -2,6 +2,7 @@
 #include "markings/marking.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace markings {
 
@@ -11,7 +12,7 @@ std::optional<std::int32_t> codeIn(std::int32_t ColourCode::*field, BandColour c
 {
     if (!colour)
         return std::nullopt;
-    const std::int32_t code = fullCode[static_cast<std::size_t>(*colour)].*field;
+    const std::int32_t code = fullCodeOf(*colour).*field;
     return code == noCode ? std::nullopt : std::optional(code);
 }
 
@@ -19,7 +20,7 @@ std::optional<std::int32_t> codeIn(std::int32_t ColourCode::*field, BandColour c
 std::optional<ColourIndex> colourWithCode(
     std::size_t bandCount, Band band, std::int32_t ColourCode::*field, std::int32_t code)
 {
-    for (ColourIndex colour = 0; colour < markingColourCount; ++colour)
+    for (const ColourIndex colour : markingColours)
         if (offers(bandCount, band, colour) && codeIn(field, colour) == code)
             return colour;
     return std::nullopt;
@@ -64,27 +65,21 @@ MarkedValue readMarking(std::span<const BandColour> marking)
     }
     // Two digits and a multiplier, then the tolerance of four bands.
     const auto colourAt = [&colourIn](std::size_t index) { return *colourIn(colourcode::bandAt(index)); };
-    return {ExactValue::of(*digitOf(colourAt(0)) * 10 + *digitOf(colourAt(1)), multiplierExponentOf(colourAt(2))),
+    return {
+        ExactValue::of(*digitOf(colourAt(0)) * 10 + *digitOf(colourAt(1)), multiplierExponentOf(colourAt(2))),
         marking.size() == 4 ? codeIn(&ColourCode::toleranceBasisPoints, colourIn(colourcode::bandAt(3)))
                             : std::optional(noToleranceBandBasisPoints),
         std::nullopt};
 }
 
-std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCount,
-    std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin)
+namespace {
+
+// The multiplier colour of 10^exponent that the band offers, or why there is none.
+std::variant<ColourIndex, std::string> multiplierFor(std::size_t bandCount, Band band, int exponent)
 {
-    const int figures = bandCount >= colourcode::windowBandCount ? 3 : 2;
-    if (value.significand == 0)
-        return std::string("0 ohm has no colour marking");
-    const auto digits = significantFigures(value, figures);
-    if (!digits)
-        return "needs " + std::to_string(std::to_string(value.significand).size())
-            + " significant digits; the bands mark " + (figures == 3 ? "three" : "two");
-    const auto [significand, exponent] = *digits;
-    const Band multiplierBand = colourcode::bandAt(static_cast<std::size_t>(figures));
     std::optional<ColourIndex> multiplier;
     int lowest = 0, highest = 0;
-    for (const ColourIndex colour : offeredColours(bandCount, multiplierBand)) {
+    for (const ColourIndex colour : offeredColours(bandCount, band)) {
         const int power = multiplierExponentOf(colour);
         lowest = std::min(lowest, power);
         highest = std::max(highest, power);
@@ -94,13 +89,14 @@ std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCoun
     if (!multiplier)
         return "needs a multiplier of 10^" + std::to_string(exponent) + "; the bands offer 10^"
             + std::to_string(lowest) + " to 10^" + std::to_string(highest);
+    return *multiplier;
+}
 
-    // Every digit 0..9 has a colour, and the first is 1..9 since the significand has no leading zero.
-    Marking marking;
-    for (const char digit : std::to_string(significand))
-        marking.push_back(*colourcode::colourWith(&colourcode::Colour::digit, digit - '0'));
-    marking.push_back(*multiplier);
-
+// Appends the bands after the multiplier: the tolerance and the temperature coefficient, a
+// window band left unpicked where none is given; nullopt, or why a band has no colour.
+std::optional<std::string> appendCodeBands(Marking &marking, std::size_t bandCount,
+    std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin)
+{
     const auto roles = rolesOf(bandCount);
     for (const Band band : bandsOf(bandCount).subspan(marking.size())) {
         const bool tolerance = roles[colourcode::indexOf(band)] == Role::Tolerance;
@@ -114,17 +110,46 @@ std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCoun
                 tolerance ? &ColourCode::toleranceBasisPoints : &ColourCode::ppmPerKelvin, *wanted)
             : std::nullopt;
         if (!colour)
-            return std::string(tolerance ? "no colour marks that tolerance"
-                                         : "no colour marks that temperature coefficient");
+            return tolerance ? "no colour marks that tolerance"
+                             : "no colour marks that temperature coefficient";
         marking.emplace_back(*colour);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCount,
+    std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin)
+{
+    const int figures = bandCount >= colourcode::windowBandCount ? 3 : 2;
+    if (value.significand == 0)
+        return std::string("0 ohm has no colour marking");
+    const auto digits = significantFigures(value, figures);
+    if (!digits)
+        return "needs " + std::to_string(std::to_string(value.significand).size())
+            + " significant digits; the bands mark " + (figures == 3 ? "three" : "two");
+    const auto [significand, exponent] = *digits;
+    const auto multiplier
+        = multiplierFor(bandCount, colourcode::bandAt(static_cast<std::size_t>(figures)), exponent);
+    if (const auto *why = std::get_if<std::string>(&multiplier))
+        return *why;
+
+    // Every digit 0..9 has a colour, and the first is 1..9 since the significand has no leading zero.
+    Marking marking;
+    for (const char digit : std::to_string(significand))
+        marking.push_back(*colourcode::colourWith(&colourcode::Colour::digit, digit - '0'));
+    marking.push_back(std::get<ColourIndex>(multiplier));
+
+    if (auto why = appendCodeBands(marking, bandCount, toleranceBasisPoints, ppmPerKelvin))
+        return *std::move(why);
     return marking;
 }
 
 std::vector<ColourIndex> offeredColours(std::size_t bandCount, Band band)
 {
     std::vector<ColourIndex> colours;
-    for (ColourIndex colour = 0; colour < markingColourCount; ++colour)
+    for (const ColourIndex colour : markingColours)
         if (offers(bandCount, band, colour))
             colours.push_back(colour);
     return colours;

@@ -2,6 +2,7 @@
 #include "markings/names.h"
 
 #include "markings/colours.h"
+#include "markings/text.h"
 
 #include <array>
 #include <string>
@@ -10,18 +11,19 @@ namespace markings {
 
 namespace {
 
-// Other names people use: the English ones, and Hungarian words beside the captions.
-struct EnglishName {
+// The other words people use for a colour beside its caption: the English names, and
+// Hungarian words beside the captions.
+struct OtherName {
     std::string_view name;
-    colourcode::ColourIndex colour;
+    ColourIndex colour;
 };
 
 // clang-format off
-constexpr std::array<EnglishName, 17> englishNames = {{
-    {"silver", 0}, {"gold", 1}, {"black", 2}, {"brown", 3}, {"red", 4},
-    {"orange", 5}, {"yellow", 6}, {"green", 7}, {"blue", 8}, {"violet", 9},
-    {"grey", 10}, {"gray", 10}, {"white", 11}, {"pink", markings::pink},
-    {"purple", 9}, {"piros", 4}, {"lila", 9},
+constexpr std::array<OtherName, 17> otherNames = {{
+    {"silver", Silver}, {"gold", Gold}, {"black", Black}, {"brown", Brown}, {"red", Red},
+    {"orange", Orange}, {"yellow", Yellow}, {"green", Green}, {"blue", Blue}, {"violet", Violet},
+    {"grey", Grey}, {"gray", Grey}, {"white", White}, {"pink", Pink},
+    {"purple", Violet}, {"piros", Red}, {"lila", Violet},
 }};
 // clang-format on
 
@@ -70,23 +72,22 @@ std::string folded(std::string_view text)
             i += fold->accented.size();
             continue;
         }
-        const char c = text[i++];
-        result += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        result += lowerAscii(text[i++]);
     }
     return result;
 }
 
 } // namespace
 
-std::optional<colourcode::ColourIndex> colourNamed(std::string_view word)
+std::optional<ColourIndex> colourNamed(std::string_view word)
 {
     const std::string key = folded(word);
-    for (colourcode::ColourIndex colour = 0; colour < markingColourCount; ++colour)
+    for (const ColourIndex colour : markingColours)
         if (folded(markings::captionOf(colour)) == key)
             return colour;
-    for (const EnglishName &english : englishNames)
-        if (english.name == key)
-            return english.colour;
+    for (const OtherName &other : otherNames)
+        if (other.name == key)
+            return other.colour;
     return std::nullopt;
 }
 

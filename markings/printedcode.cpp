@@ -2,6 +2,8 @@
 #include "markings/printedcode.h"
 
 #include "markings/eia96.h"
+#include "markings/letters.h"
+#include "markings/text.h"
 
 #include <algorithm>
 #include <string>
@@ -12,51 +14,6 @@ namespace {
 
 // Printed codes are short; anything longer is no code, and stays far from overflow.
 constexpr std::size_t longestCode = 12;
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::string upper(std::string_view word)
-{
-    std::string result(word);
-    for (char &c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
-bool allDigits(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
-
-std::int64_t number(std::string_view digits)
-{
-    std::int64_t n = 0;
-    for (const char c : digits)
-        n = n * 10 + (c - '0');
-    return n;
-}
-
-std::optional<int> prefixExponent(char letter)
-{
-    switch (letter) {
-    case 'R':
-        return 0;
-    case 'K':
-        return 3;
-    case 'M':
-        return 6;
-    case 'G':
-        return 9;
-    case 'T':
-        return 12;
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -69,7 +26,7 @@ std::optional<PrintedValue> readDigitCode(std::string_view word)
     if (word.size() < 3)
         return std::nullopt;
     // The last digit is the number of zeros after the others.
-    const std::int64_t significand = number(word.substr(0, word.size() - 1));
+    const std::int64_t significand = *numberOfDigits(word.substr(0, word.size() - 1));
     if (significand == 0)
         return std::nullopt;
     return PrintedValue{word.size() == 3 ? CodeKind::ThreeDigit : CodeKind::FourDigit,
@@ -80,8 +37,8 @@ std::optional<PrintedValue> readEia96Code(std::string_view word)
 {
     if (word.size() != 3 || !isDigit(word[0]) || !isDigit(word[1]))
         return std::nullopt;
-    const int code = static_cast<int>(number(word.substr(0, 2)));
-    const std::optional<int> exponent = eia96Exponent(upper(word.substr(2))[0]);
+    const int code = static_cast<int>(*numberOfDigits(word.substr(0, 2)));
+    const std::optional<int> exponent = eia96Exponent(upperAscii(word[2]));
     if (code < 1 || code > eia96CodeCount || !exponent)
         return std::nullopt;
     return PrintedValue{CodeKind::Eia96, ExactValue::of(eia96Significand(code), *exponent), std::nullopt, 3};
@@ -91,7 +48,7 @@ std::optional<PrintedValue> readLetterCode(std::string_view typed)
 {
     if (typed.empty() || typed.size() > longestCode)
         return std::nullopt;
-    std::string word = upper(typed);
+    std::string word = upperAscii(typed);
     const auto letters = std::count_if(word.begin(), word.end(), [](char c) { return !isDigit(c); });
     // A second letter can only be the tolerance letter at the end: 4K7J.
     std::optional<std::int32_t> tolerance;
@@ -104,14 +61,14 @@ std::optional<PrintedValue> readLetterCode(std::string_view typed)
         return std::nullopt;
     }
     const auto letter = std::find_if(word.begin(), word.end(), [](char c) { return !isDigit(c); });
-    const std::optional<int> exponent = letter == word.end() ? std::nullopt : prefixExponent(*letter);
+    const std::optional<Prefix> prefix = letter == word.end() ? std::nullopt : prefixOfCodeLetter(*letter);
     const std::string_view whole(word.data(), static_cast<std::size_t>(letter - word.begin()));
     const std::string_view fraction = std::string_view(word).substr(whole.size() + 1);
-    if (!exponent || (whole.empty() && fraction.empty()))
+    if (!prefix || (whole.empty() && fraction.empty()))
         return std::nullopt;
     return PrintedValue{CodeKind::LetterCode,
-        ExactValue::of(number(std::string(whole) + std::string(fraction)),
-            *exponent - static_cast<int>(fraction.size())),
+        ExactValue::of(*numberOfDigits(std::string(whole) + std::string(fraction)),
+            prefix->exponent - static_cast<int>(fraction.size())),
         tolerance, static_cast<int>(whole.size() + fraction.size())};
 }
 

@@ -3,38 +3,54 @@
 
 // What the program must show, written out independently of the program's own tables:
 // the captions, which band offers which colour, the tolerance texts, the worked results,
-// and the value and unit texts in exact integer arithmetic (no floating point).
+// the value and unit texts in exact integer arithmetic (no floating point), and the E series.
+
+#include "colourcode/picks.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace reference {
 
-enum Row { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
-inline constexpr int none = -1;
+// The colours in the window's grid order, top row first.
+enum Colour : int { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
 
-// The row picked in each of bands 1 to 5, or none.
-using Picks = std::array<int, 5>;
+// The colour picked in each of bands 1 to 5, or none: the program's own type, which holds
+// what the program is given.
+using colourcode::Picks;
+inline constexpr std::nullopt_t none = std::nullopt;
+
+// A band's choices in loops over picks: unpicked, then each colour from `first` to `last`.
+inline std::vector<std::optional<int>> unpickedOr(int first, int last)
+{
+    std::vector<std::optional<int>> choices{none};
+    for (int colour = first; colour <= last; ++colour)
+        choices.emplace_back(colour);
+    return choices;
+}
 
 // clang-format off
-inline const std::array<std::string, 12> captionOfRow = {
+inline const std::array<std::string, 12> captionOfColour = {
     "Ezüst", "Arany", "Fekete", "Barna", "Vörös", "Narancs",
     "Sárga", "Zöld", "Kék", "Ibolya", "Szürke", "Fehér",
 };
 // clang-format on
 
-// Digit of a colour, or none for silver and gold.
-inline int digitOfRow(int row)
+// Digit of a colour, or -1 for silver and gold.
+inline int digitOfColour(int colour)
 {
-    return row >= Black ? row - Black : none;
+    return colour >= Black ? colour - Black : -1;
 }
 
-// Band-5 code of a colour, or none where the colour marks no tolerance.
-inline int toleranceCodeOfRow(int row)
+// Band-5 code of a colour, or -1 where the colour marks no tolerance.
+inline int toleranceCodeOfColour(int colour)
 {
-    switch (row) {
+    switch (colour) {
     case Brown:
         return 1;
     case Red:
@@ -46,7 +62,7 @@ inline int toleranceCodeOfRow(int row)
     case Violet:
         return 5;
     default:
-        return none;
+        return -1;
     }
 }
 
@@ -58,18 +74,18 @@ inline const std::array<std::string, 5> toleranceTextOfCode = {
 
 // Bands 1 to 5: no leading black; digits have no silver or gold; the multiplier takes every
 // colour; the tolerance only those with a tolerance code.
-inline bool isOffered(int band, int row)
+inline bool isOffered(int band, int colour)
 {
     switch (band) {
     case 1:
-        return row >= Brown && row <= White;
+        return colour >= Brown && colour <= White;
     case 2:
     case 3:
-        return row >= Black && row <= White;
+        return colour >= Black && colour <= White;
     case 4:
-        return row >= Silver && row <= White;
+        return colour >= Silver && colour <= White;
     case 5:
-        return toleranceCodeOfRow(row) != none;
+        return toleranceCodeOfColour(colour) != -1;
     default:
         return false;
     }
@@ -142,10 +158,41 @@ inline Reading expectedReading(
 inline Reading expectedReading(const Picks &picks)
 {
     const auto digit = [&](int band) {
-        const int row = picks[static_cast<std::size_t>(band - 1)];
-        return row == none ? std::nullopt : std::optional<int>(digitOfRow(row));
+        const auto colour = picks[static_cast<std::size_t>(band - 1)];
+        return colour ? std::optional<int>(digitOfColour(*colour)) : std::nullopt;
     };
-    return expectedReading(digit(1), digit(2), digit(3), picks[3] == none ? 0 : picks[3] + 1);
+    return expectedReading(digit(1), digit(2), digit(3), picks[3] ? *picks[3] + 1 : 0);
+}
+
+// The values of an E series of IEC 60063 ("E6" to "E192") as three-digit significands of one
+// decade, 100 to 999 in order (E24's 4.7 is 470); empty for any other name. E6 to E24 are
+// the published lists; E48 to E192 follow the standard's rule, 10^(i/n) rounded to three
+// figures, but for its one exception, E192's 9.20 where the rule gives 9.19.
+inline std::vector<int> seriesValues(std::string_view name)
+{
+    // clang-format off
+    static const std::vector<int> e24 = {
+        100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+        330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910,
+    };
+    // clang-format on
+    if (name == "E24")
+        return e24;
+    if (name == "E12")
+        return {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
+    if (name == "E6")
+        return {100, 150, 220, 330, 470, 680};
+    for (const int n : {48, 96, 192}) {
+        if (name != "E" + std::to_string(n))
+            continue;
+        std::vector<int> values;
+        for (int i = 0; i < n; ++i)
+            values.push_back(static_cast<int>(std::lround(100.0 * std::pow(10.0, double(i) / n))));
+        if (n == 192)
+            values[185] = 920;
+        return values;
+    }
+    return {};
 }
 
 } // namespace reference

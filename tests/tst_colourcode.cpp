@@ -2,6 +2,7 @@
 // Tests of the colour-code core without any window: picks, evaluation and their box texts.
 
 #include "colourcode/evaluation.h"
+#include "colourcode/picks.h"
 #include "colourcode/selection.h"
 #include "reference.h"
 
@@ -40,19 +41,17 @@ struct Reader {
     RecordingBoxes boxes;
     std::int32_t unitIndex = 0;
 
-    void pickRows(const Picks &rows)
+    // Whether every colour picked was taken.
+    [[nodiscard]] bool pickColours(const Picks &picks)
     {
+        bool taken = true;
         for (const Band band : colourcode::windowBands)
-            if (const int row = rows[colourcode::indexOf(band)]; row != none)
-                QVERIFY(colourcode::pick(state, boxes, band, row));
+            if (const auto colour = picks[colourcode::indexOf(band)])
+                taken = colourcode::pick(state, boxes, band, *colour) && taken;
+        return taken;
     }
     void evaluate() { colourcode::evaluate(state, unitIndex, boxes); }
 };
-
-std::optional<int> digitOrNone(int value)
-{
-    return value < 0 ? std::nullopt : std::optional<int>(value);
-}
 
 } // namespace
 
@@ -80,6 +79,9 @@ private slots:
     void parseRecordsIntermediateState();
     void formatKeepsLongValuesWhole();
     void decimalPointIgnoresCommaLocale();
+
+    void readAsWindowGivesStateAndBoxes_data();
+    void readAsWindowGivesStateAndBoxes();
 };
 
 void TestColourCode::startsWithNothingPicked()
@@ -95,11 +97,12 @@ void TestColourCode::startsWithNothingPicked()
 void TestColourCode::pickRecordsOfferedColours_data()
 {
     QTest::addColumn<Band>("band");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("colour");
 
     for (const Band band : colourcode::windowBands)
-        for (int row = 0; row < 12; ++row)
-            QTest::addRow("band %d %s", colourcode::numberOf(band), captionOfRow[row].c_str()) << band << row;
+        for (int colour = Silver; colour <= White; ++colour)
+            QTest::addRow("band %d %s", colourcode::numberOf(band), captionOfColour[colour].c_str())
+                << band << colour;
 }
 
 // Each cell of the grid: an offered colour writes its caption into its own band box and its
@@ -107,14 +110,14 @@ void TestColourCode::pickRecordsOfferedColours_data()
 void TestColourCode::pickRecordsOfferedColours()
 {
     QFETCH(Band, band);
-    QFETCH(int, row);
+    QFETCH(int, colour);
 
-    const int digit = digitOfRow(row);
-    const bool offered = isOffered(colourcode::numberOf(band), row);
+    const int digit = digitOfColour(colour);
+    const bool offered = isOffered(colourcode::numberOf(band), colour);
 
     Reader reader;
     const colourcode::SelectionState before = reader.state;
-    QCOMPARE(colourcode::pick(reader.state, reader.boxes, band, row), offered);
+    QCOMPARE(colourcode::pick(reader.state, reader.boxes, band, colour), offered);
 
     if (!offered) {
         QVERIFY(reader.state == before);
@@ -123,7 +126,7 @@ void TestColourCode::pickRecordsOfferedColours()
     }
 
     QCOMPARE(reader.boxes.writes, std::vector<Box>{colourcode::boxOf(band)});
-    QCOMPARE(reader.boxes.text(colourcode::boxOf(band)), captionOfRow[row]);
+    QCOMPARE(reader.boxes.text(colourcode::boxOf(band)), captionOfColour[colour]);
 
     colourcode::SelectionState expected = before;
     switch (band) {
@@ -140,10 +143,10 @@ void TestColourCode::pickRecordsOfferedColours()
         expected.DigitText3 = std::to_string(digit);
         break;
     case Band::Multiplier:
-        expected.MultiplierIndex = row + 1;
+        expected.MultiplierIndex = colour + 1;
         break;
     case Band::Tolerance:
-        expected.ToleranceIndex = toleranceCodeOfRow(row);
+        expected.ToleranceIndex = toleranceCodeOfColour(colour);
         break;
     }
     QVERIFY(reader.state == expected);
@@ -152,29 +155,29 @@ void TestColourCode::pickRecordsOfferedColours()
 void TestColourCode::pickRefusesWhatTheBandDoesNotOffer()
 {
     Reader reader;
-    reader.pickRows({Yellow, Violet, Black, Brown, Brown});
+    QVERIFY(reader.pickColours({Yellow, Violet, Black, Brown, Brown}));
     const colourcode::SelectionState before = reader.state;
-    const auto boxesBefore = reader.boxes.shown.texts();
+    const colourcode::BoxTexts boxesBefore = reader.boxes.shown;
     reader.boxes.writes.clear();
 
     struct Case {
         int band;
-        int row;
+        int colour;
     };
     for (const Case c : {Case{1, Black}, Case{1, Gold}, Case{5, Orange}, Case{5, White}, Case{4, -1},
              Case{4, 12}, Case{2, 1000}, Case{0, Brown}, Case{6, Brown}}) {
-        QVERIFY2(!colourcode::pick(reader.state, reader.boxes, static_cast<Band>(c.band), c.row),
-            qPrintable(QStringLiteral("band %1 row %2").arg(c.band).arg(c.row)));
+        QVERIFY2(!colourcode::pick(reader.state, reader.boxes, static_cast<Band>(c.band), c.colour),
+            qPrintable(QStringLiteral("band %1 colour %2").arg(c.band).arg(c.colour)));
     }
     QVERIFY(reader.state == before);
     QVERIFY(reader.boxes.writes.empty());
-    QCOMPARE(reader.boxes.shown.texts(), boxesBefore);
+    QVERIFY(reader.boxes.shown == boxesBefore);
 }
 
 void TestColourCode::blackDiffersFromUnpicked()
 {
     Reader reader;
-    reader.pickRows({none, Black, none, none, none});
+    QVERIFY(reader.pickColours({none, Black, none, none, none}));
     QCOMPARE(reader.state.Digit2, 0);
     QCOMPARE(reader.state.DigitText2, std::string("0"));
     QCOMPARE(reader.boxes.text(Box::Band2), std::string("Fekete"));
@@ -182,10 +185,10 @@ void TestColourCode::blackDiffersFromUnpicked()
 
     // Black in band 3 counts as a digit: 4, 7, black is 470, not 47.
     Reader withBlack;
-    withBlack.pickRows({Yellow, Violet, Black, Black, none});
+    QVERIFY(withBlack.pickColours({Yellow, Violet, Black, Black, none}));
     withBlack.evaluate();
     Reader withoutThird;
-    withoutThird.pickRows({Yellow, Violet, none, Black, none});
+    QVERIFY(withoutThird.pickColours({Yellow, Violet, none, Black, none}));
     withoutThird.evaluate();
     QCOMPARE(withBlack.boxes.text(Box::Value), std::string("470.000"));
     QCOMPARE(withoutThird.boxes.text(Box::Value), std::string(" 47.000"));
@@ -194,13 +197,13 @@ void TestColourCode::blackDiffersFromUnpicked()
 void TestColourCode::laterPickOverwritesEarlier()
 {
     Reader reader;
-    reader.pickRows({none, none, none, Silver, none});
-    reader.pickRows({none, none, none, White, none});
+    QVERIFY(reader.pickColours({none, none, none, Silver, none}));
+    QVERIFY(reader.pickColours({none, none, none, White, none}));
     QCOMPARE(reader.state.MultiplierIndex, 12);
     QCOMPARE(reader.boxes.text(Box::Band4), std::string("Fehér"));
 
-    reader.pickRows({Red, none, none, none, Brown});
-    reader.pickRows({Grey, none, none, none, Violet});
+    QVERIFY(reader.pickColours({Red, none, none, none, Brown}));
+    QVERIFY(reader.pickColours({Grey, none, none, none, Violet}));
     QCOMPARE(reader.state.Digit1, 8);
     QCOMPARE(reader.state.DigitText1, std::string("8"));
     QCOMPARE(reader.state.ToleranceIndex, 5);
@@ -209,7 +212,7 @@ void TestColourCode::laterPickOverwritesEarlier()
 
 void TestColourCode::workedResults_data()
 {
-    QTest::addColumn<Picks>("rows");
+    QTest::addColumn<Picks>("picks");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("tolerance"); // a null string: the box keeps its earlier text
@@ -221,7 +224,7 @@ void TestColourCode::workedResults_data()
 
 void TestColourCode::workedResults()
 {
-    QFETCH(Picks, rows);
+    QFETCH(Picks, picks);
     QFETCH(QString, value);
     QFETCH(QString, unit);
     QFETCH(QString, tolerance);
@@ -229,7 +232,7 @@ void TestColourCode::workedResults()
     Reader reader;
     const std::string earlier = "earlier text";
     reader.boxes.shown.setBoxText(Box::Tolerance, earlier);
-    reader.pickRows(rows);
+    QVERIFY(reader.pickColours(picks));
     reader.evaluate();
 
     QCOMPARE(QString::fromStdString(reader.boxes.text(Box::Value)), value);
@@ -241,24 +244,21 @@ void TestColourCode::workedResults()
 void TestColourCode::everyReachableSelectionMatchesExactArithmetic()
 {
     int checked = 0;
-    for (int d1 = none; d1 <= 9; ++d1) {
-        if (d1 == 0)
-            continue; // the first band offers no black
-        for (int d2 = none; d2 <= 9; ++d2)
-            for (int d3 = none; d3 <= 9; ++d3)
-                for (int code = 0; code <= 12; ++code) {
+    // The first band offers no black.
+    for (const auto first : unpickedOr(Brown, White))
+        for (const auto second : unpickedOr(Black, White))
+            for (const auto third : unpickedOr(Black, White))
+                for (const auto multiplier : unpickedOr(Silver, White)) {
+                    const Picks picks{first, second, third, multiplier, none};
                     Reader reader;
-                    // Digit d sits at row d + 2, multiplier code c at row c - 1.
-                    reader.pickRows({d1 == none ? none : d1 + Black, d2 == none ? none : d2 + Black,
-                        d3 == none ? none : d3 + Black, code == 0 ? none : code - 1, none});
+                    QVERIFY(reader.pickColours(picks));
                     reader.evaluate();
-                    const auto expected
-                        = expectedReading(digitOrNone(d1), digitOrNone(d2), digitOrNone(d3), code);
-                    const auto where = QStringLiteral("digits %1 %2 %3, multiplier code %4")
-                                           .arg(d1)
-                                           .arg(d2)
-                                           .arg(d3)
-                                           .arg(code);
+                    const auto expected = expectedReading(picks);
+                    const auto where = QStringLiteral("colours %1 %2 %3, multiplier %4")
+                                           .arg(first.value_or(-1))
+                                           .arg(second.value_or(-1))
+                                           .arg(third.value_or(-1))
+                                           .arg(multiplier.value_or(-1));
                     QVERIFY2(reader.boxes.text(Box::Value) == expected.value,
                         qPrintable(where + ": value " + QString::fromStdString(reader.boxes.text(Box::Value))
                             + " expected " + QString::fromStdString(expected.value)));
@@ -268,20 +268,19 @@ void TestColourCode::everyReachableSelectionMatchesExactArithmetic()
                     QVERIFY2(reader.unitIndex >= 1 && reader.unitIndex <= 4, qPrintable(where));
                     ++checked;
                 }
-    }
     QCOMPARE(checked, 15730);
 }
 
 void TestColourCode::boxesAreWrittenToleranceUnitValue()
 {
     Reader withTolerance;
-    withTolerance.pickRows({Brown, Black, Black, Black, Brown});
+    QVERIFY(withTolerance.pickColours({Brown, Black, Black, Black, Brown}));
     withTolerance.boxes.writes.clear();
     withTolerance.evaluate();
     QCOMPARE(withTolerance.boxes.writes, (std::vector<Box>{Box::Tolerance, Box::Unit, Box::Value}));
 
     Reader withoutTolerance;
-    withoutTolerance.pickRows({Brown, Black, Black, Black, none});
+    QVERIFY(withoutTolerance.pickColours({Brown, Black, Black, Black, none}));
     withoutTolerance.boxes.writes.clear();
     withoutTolerance.evaluate();
     QCOMPARE(withoutTolerance.boxes.writes, (std::vector<Box>{Box::Unit, Box::Value}));
@@ -290,12 +289,12 @@ void TestColourCode::boxesAreWrittenToleranceUnitValue()
 void TestColourCode::toleranceBoxKeepsEarlierTextWithoutTolerancePick()
 {
     Reader reader;
-    reader.pickRows({Brown, Black, Black, Black, Green});
+    QVERIFY(reader.pickColours({Brown, Black, Black, Black, Green}));
     reader.evaluate();
     QCOMPARE(reader.boxes.text(Box::Tolerance), std::string(" 0,5  %"));
 
     // The tolerance pick stays in force: a second evaluation with other digits keeps it.
-    reader.pickRows({Red, none, none, none, none});
+    QVERIFY(reader.pickColours({Red, none, none, none, none}));
     reader.evaluate();
     QCOMPARE(reader.boxes.text(Box::Tolerance), std::string(" 0,5  %"));
     QCOMPARE(reader.boxes.text(Box::Value), std::string("200.000"));
@@ -304,20 +303,20 @@ void TestColourCode::toleranceBoxKeepsEarlierTextWithoutTolerancePick()
 void TestColourCode::evaluatingTwiceGivesSameTexts()
 {
     Reader reader;
-    reader.pickRows({Orange, White, Blue, Blue, Blue});
+    QVERIFY(reader.pickColours({Orange, White, Blue, Blue, Blue}));
     reader.evaluate();
-    const auto first = reader.boxes.shown.texts();
+    const colourcode::BoxTexts first = reader.boxes.shown;
     const auto firstUnit = reader.unitIndex;
     reader.evaluate();
-    QCOMPARE(reader.boxes.shown.texts(), first);
+    QVERIFY(reader.boxes.shown == first);
     QCOMPARE(reader.unitIndex, firstUnit);
-    QCOMPARE(first.at(5), std::string("396.000"));
-    QCOMPARE(first.at(7), std::string("MOhm"));
+    QCOMPARE(first.text(Box::Value), std::string("396.000"));
+    QCOMPARE(first.text(Box::Unit), std::string("MOhm"));
 }
 
 void TestColourCode::parseRecordsIntermediateState_data()
 {
-    QTest::addColumn<Picks>("rows");
+    QTest::addColumn<Picks>("picks");
     QTest::addColumn<QString>("digitString");
     QTest::addColumn<int>("digitNumber");
     QTest::addColumn<int>("parseErrorPos");
@@ -332,7 +331,7 @@ void TestColourCode::parseRecordsIntermediateState_data()
 
 void TestColourCode::parseRecordsIntermediateState()
 {
-    QFETCH(Picks, rows);
+    QFETCH(Picks, picks);
     QFETCH(QString, digitString);
     QFETCH(int, digitNumber);
     QFETCH(int, parseErrorPos);
@@ -340,7 +339,7 @@ void TestColourCode::parseRecordsIntermediateState()
     QFETCH(int, unitIndex);
 
     Reader reader;
-    reader.pickRows(rows);
+    QVERIFY(reader.pickColours(picks));
     reader.evaluate();
     QCOMPARE(QString::fromStdString(reader.state.DigitString), digitString);
     QCOMPARE(reader.state.DigitNumber, digitNumber);
@@ -372,12 +371,63 @@ void TestColourCode::decimalPointIgnoresCommaLocale()
     QCOMPARE(std::string(std::localeconv()->decimal_point), std::string(","));
 
     Reader reader;
-    reader.pickRows({Yellow, Violet, Black, Brown, Brown});
+    const bool taken = reader.pickColours({Yellow, Violet, Black, Brown, Brown});
     reader.evaluate();
 
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, "C");
+    QVERIFY(taken);
     QCOMPARE(reader.boxes.text(Box::Value), std::string("  4.700"));
+}
+
+void TestColourCode::readAsWindowGivesStateAndBoxes_data()
+{
+    QTest::addColumn<Picks>("picks");
+    QTest::addColumn<QString>("digitString");
+    QTest::addColumn<int>("multiplierIndex");
+    QTest::addColumn<int>("toleranceIndex");
+    QTest::addColumn<int>("unitIndex");
+    QTest::addColumn<QStringList>("boxes"); // Edit1 to Edit8
+
+    QTest::newRow("47 x 10^2, 1 %") << Picks{Yellow, Violet, Black, Brown, Brown} << "470" << 4 << 1 << 2
+                                    << QStringList{"Sárga", "Ibolya", "Fekete", "Barna", "Barna", "  4.700",
+                                           " 1    %", "kOhm"};
+    QTest::newRow("nothing picked") << Picks{none, none, none, none, none} << "" << 0 << 0 << 1
+                                    << QStringList{"", "", "", "", "", "  0.000", "", "Ohm"};
+    QTest::newRow("colours a band does not offer stay unpicked")
+        << Picks{Black, Red, Red, Gold, Orange} << "22" << 2 << 0 << 1
+        << QStringList{"", "Vörös", "Vörös", "Arany", "", "  2.200", "", "Ohm"};
+    QTest::newRow("colours outside the palette stay unpicked")
+        << Picks{12, -1, Red, White, Violet} << "2" << 12 << 5 << 4
+        << QStringList{"", "", "Vörös", "Fehér", "Ibolya", "  2.000", " 0,1  %", "GOhm"};
+    QTest::newRow("largest value") << Picks{White, White, White, White, Violet} << "999" << 12 << 5 << 4
+                                   << QStringList{"Fehér", "Fehér", "Fehér", "Fehér", "Ibolya", "999.000",
+                                          " 0,1  %", "GOhm"};
+    QTest::newRow("silver multiplier, 2 %")
+        << Picks{Brown, Black, Black, Silver, Red} << "100" << 1 << 2 << 1
+        << QStringList{"Barna", "Fekete", "Fekete", "Ezüst", "Vörös", "  1.000", " 2    %", "Ohm"};
+}
+
+// The one path for five bands: the picks in band order, then the evaluation.
+void TestColourCode::readAsWindowGivesStateAndBoxes()
+{
+    QFETCH(Picks, picks);
+    QFETCH(QString, digitString);
+    QFETCH(int, multiplierIndex);
+    QFETCH(int, toleranceIndex);
+    QFETCH(int, unitIndex);
+    QFETCH(QStringList, boxes);
+
+    const colourcode::WindowReading reading = colourcode::readAsWindow(picks);
+    QCOMPARE(QString::fromStdString(reading.selection.DigitString), digitString);
+    QCOMPARE(reading.selection.MultiplierIndex, multiplierIndex);
+    QCOMPARE(reading.selection.ToleranceIndex, toleranceIndex);
+    QCOMPARE(reading.unitIndex, unitIndex);
+    QCOMPARE(reading.selection.ResistanceText, reading.boxes.text(Box::Value));
+    QStringList shown;
+    for (int number = 1; number <= colourcode::boxCount; ++number)
+        shown << QString::fromStdString(reading.boxes.text(static_cast<Box>(number)));
+    QCOMPARE(shown, boxes);
 }
 
 QTEST_GUILESS_MAIN(TestColourCode)

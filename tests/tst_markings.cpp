@@ -22,9 +22,9 @@
 #include <vector>
 
 using markings::BandColour;
+using markings::CodeKind;
 using markings::ExactValue;
 using markings::Marking;
-using markings::CodeKind;
 using markings::PrintedValue;
 using namespace reference;
 
@@ -38,21 +38,25 @@ using PrintedValues = std::vector<PrintedValue>;
 constexpr int Pink = 12;
 
 // A marking from the reference's colour names, none for a band left unpicked.
-Marking marking(std::initializer_list<int> colours)
+Marking marking(std::initializer_list<BandColour> colours)
 {
-    Marking result;
-    for (const int colour : colours)
-        result.push_back(colour == none ? BandColour() : BandColour(colour));
-    return result;
+    return Marking(colours);
 }
 
+// The captions, - for a band left unpicked, and the number of a colour there is not.
 QString text(const Marking &colours)
 {
     QStringList words;
-    for (const BandColour &colour : colours)
-        words << (!colour ? QString("-")
-                          : *colour == Pink ? QString("Rózsaszín")
-                                            : QString::fromStdString(captionOfRow[static_cast<std::size_t>(*colour)]));
+    for (const BandColour &colour : colours) {
+        if (!colour)
+            words << QString("-");
+        else if (*colour == Pink)
+            words << QString("Rózsaszín");
+        else if (*colour >= Silver && *colour <= White)
+            words << QString::fromStdString(captionOfColour[static_cast<std::size_t>(*colour)]);
+        else
+            words << QString::number(*colour);
+    }
     return words.join(' ');
 }
 
@@ -68,7 +72,8 @@ class TestMarkings : public QObject {
     Q_OBJECT
 
 private slots:
-    void seriesFollowTheirDefinition();
+    void seriesAreThePublishedOnes_data();
+    void seriesAreThePublishedOnes();
     void colourNamesAreFoldedAndTranslated();
     void valuesAreReadAsTyped_data();
     void valuesAreReadAsTyped();
@@ -80,6 +85,8 @@ private slots:
     void seriesChecks();
     void markingsAreValidWhereEveryBandOffersItsColour_data();
     void markingsAreValidWhereEveryBandOffersItsColour();
+    void bandsOfferTheirColours_data();
+    void bandsOfferTheirColours();
     void markingsRead_data();
     void markingsRead();
     void valuesEncode_data();
@@ -95,47 +102,34 @@ private slots:
     void usualTolerancesOfCodes();
 };
 
-void TestMarkings::seriesFollowTheirDefinition()
+void TestMarkings::seriesAreThePublishedOnes_data()
 {
-    using markings::e192;
-    using markings::e48;
-    using markings::e96;
-    QCOMPARE(e48.size(), std::size_t(48));
-    QCOMPARE(e96.size(), std::size_t(96));
-    QCOMPARE(e192.size(), std::size_t(192));
-    QCOMPARE(markings::e24.size(), std::size_t(24));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::vector<int>>("values");
+    QTest::addColumn<QString>("nestsIn"); // the series every value of this one is in
 
-    // Value i of En is 10^(i/n) in three digits (two for E24 and below), but for the
-    // exceptions IEC 60063 lists.
-    const std::map<std::pair<int, int>, int> exceptions
-        = {{{192, 185}, 920}, {{24, 10}, 270}, {{24, 11}, 300}, {{24, 12}, 330}, {{24, 13}, 360},
-            {{24, 14}, 390}, {{24, 15}, 430}, {{24, 16}, 470}, {{24, 22}, 820}, {{12, 5}, 270},
-            {{12, 6}, 330}, {{12, 7}, 390}, {{12, 8}, 470}, {{12, 11}, 820}, {{6, 3}, 330}, {{6, 4}, 470}};
-    const auto check = [&exceptions](auto series) {
-        const int n = static_cast<int>(series.size());
-        const double scale = n <= 24 ? 10.0 : 100.0;
-        for (int i = 0; i < n; ++i) {
-            const auto exception = exceptions.find({n, i});
-            const int expected = exception != exceptions.end()
-                ? exception->second
-                : static_cast<int>(std::lround(scale * std::pow(10.0, double(i) / n)) * (100 / scale));
-            QVERIFY2(series[static_cast<std::size_t>(i)] == expected,
-                qPrintable(QStringLiteral("E%1 value %2").arg(n).arg(i)));
-            if (i > 0)
-                QVERIFY(series[static_cast<std::size_t>(i)] > series[static_cast<std::size_t>(i - 1)]);
-        }
-    };
-    check(markings::e6);
-    check(markings::e12);
-    check(markings::e24);
-    check(e48);
-    check(e96);
-    check(e192);
+    const auto values = [](auto series) { return std::vector<int>(series.begin(), series.end()); };
+    QTest::newRow("E6") << "E6" << values(markings::e6) << "E12";
+    QTest::newRow("E12") << "E12" << values(markings::e12) << "E24";
+    QTest::newRow("E24") << "E24" << values(markings::e24) << "E24";
+    QTest::newRow("E48") << "E48" << values(markings::e48) << "E96";
+    QTest::newRow("E96") << "E96" << values(markings::e96) << "E192";
+    QTest::newRow("E192") << "E192" << values(markings::e192) << "E192";
+}
 
-    for (const auto value : e48)
-        QVERIFY(std::find(e96.begin(), e96.end(), value) != e96.end());
-    for (const auto value : e96)
-        QVERIFY(std::find(e192.begin(), e192.end(), value) != e192.end());
+void TestMarkings::seriesAreThePublishedOnes()
+{
+    QFETCH(QString, name);
+    QFETCH(std::vector<int>, values);
+    QFETCH(QString, nestsIn);
+
+    const std::vector<int> published = reference::seriesValues(name.toStdString());
+    QCOMPARE(values.size(), std::size_t(name.mid(1).toInt()));
+    QCOMPARE(values, published);
+    const std::vector<int> larger = reference::seriesValues(nestsIn.toStdString());
+    for (const int value : values)
+        QVERIFY2(std::find(larger.begin(), larger.end(), value) != larger.end(),
+            qPrintable(QString::number(value)));
 }
 
 void TestMarkings::colourNamesAreFoldedAndTranslated()
@@ -152,8 +146,8 @@ void TestMarkings::colourNamesAreFoldedAndTranslated()
         {"Rózsaszín", Pink}, {"rozsaszin", Pink}, {"RÓZSASZÍN", Pink}, {"pink", Pink},
     };
     // clang-format on
-    for (const auto &[name, row] : names)
-        QVERIFY2(markings::colourNamed(name) == row, name.c_str());
+    for (const auto &[name, colour] : names)
+        QVERIFY2(markings::colourNamed(name) == colour, name.c_str());
     for (const std::string name : {"", "-", "lilla", "vörö", "vörösx", "purpur", "pirosx", "rózsa"})
         QVERIFY2(!markings::colourNamed(name), name.c_str());
 }
@@ -200,6 +194,17 @@ void TestMarkings::valuesAreReadAsTyped_data()
         {"0.0000000000000000000000047", ExactValue::of(47, -25)},
         {"0000000000000000000000000000", ExactValue::of(0, 0)},
         {"1234567890123456789", std::nullopt}, // more significant digits than exact arithmetic holds
+        {"999999999999999999", ExactValue::of(999999999999999999, 0)}, // the most it holds
+        {"123456789012345678000", ExactValue::of(123456789012345678, 3)},
+        {"0.123456789012345678", ExactValue::of(123456789012345678, -18)},
+        // Every prefix of the letter code, T too.
+        {"2T2", ExactValue::of(22, 11)},
+        {"2t2", ExactValue::of(22, 11)},
+        {"1T", ExactValue::of(1, 12)},
+        {"1.5 T", ExactValue::of(15, 11)},
+        {"4 k", ExactValue::of(4, 3)}, // one digit before the space
+        {"4 m", std::nullopt},
+        {"4 K7", ExactValue::of(47, 2)},
         {"4 7k", std::nullopt},
         {"4.7  k", std::nullopt},
         {" 4k7", std::nullopt},
@@ -209,6 +214,16 @@ void TestMarkings::valuesAreReadAsTyped_data()
     };
     for (const auto &[typed, ohms] : rows)
         QTest::newRow(*typed ? typed : "empty") << QString::fromUtf8(typed) << ohms;
+
+    // The farthest power of ten either way, and one beyond it.
+    const auto zeros = [](int count) { return QString(count, '0'); };
+    const int farthest = markings::farthestTypedExponent;
+    QTest::newRow("10^farthest") << "1" + zeros(farthest) << OptionalValue(ExactValue::of(1, farthest));
+    QTest::newRow("10^(farthest + 1)") << "1" + zeros(farthest + 1) << OptionalValue();
+    QTest::newRow("10^-farthest") << "0." + zeros(farthest - 1) + "1"
+                                  << OptionalValue(ExactValue::of(1, -farthest));
+    QTest::newRow("10^-(farthest + 1)") << "0." + zeros(farthest) + "1" << OptionalValue();
+    QTest::newRow("10^(farthest + 1) with a prefix") << "1" + zeros(farthest - 2) + "k" << OptionalValue();
 }
 
 void TestMarkings::valuesAreReadAsTyped()
@@ -294,15 +309,20 @@ void TestMarkings::seriesChecks_data()
     const ExactValue any;
     QTest::newRow("4.7 k in E96") << ExactValue::of(47, 2) << OptionalCode(100) << "E96" << false
                                   << ExactValue::of(464, 1) << ExactValue::of(475, 1);
-    QTest::newRow("4.7 k in E24") << ExactValue::of(47, 2) << OptionalCode(500) << "E24" << true << any << any;
+    QTest::newRow("4.7 k in E24") << ExactValue::of(47, 2) << OptionalCode(500) << "E24" << true << any
+                                  << any;
     QTest::newRow("1 k in E6") << ExactValue::of(1, 3) << OptionalCode(2000) << "E6" << true << any << any;
-    QTest::newRow("9.9 in E6, the next decade above") << ExactValue::of(99, -1) << OptionalCode(2000) << "E6"
-                                                      << false << ExactValue::of(68, -1) << ExactValue::of(1, 1);
-    QTest::newRow("0.1 % in E192") << ExactValue::of(988, 0) << OptionalCode(10) << "E192" << true << any << any;
-    QTest::newRow("3 % calls for none") << ExactValue::of(1, 3) << OptionalCode(300) << "" << false << any << any;
+    QTest::newRow("9.9 in E6, the next decade above")
+        << ExactValue::of(99, -1) << OptionalCode(2000) << "E6" << false << ExactValue::of(68, -1)
+        << ExactValue::of(1, 1);
+    QTest::newRow("0.1 % in E192") << ExactValue::of(988, 0) << OptionalCode(10) << "E192" << true << any
+                                   << any;
+    QTest::newRow("3 % calls for none")
+        << ExactValue::of(1, 3) << OptionalCode(300) << "" << false << any << any;
     QTest::newRow("no tolerance") << ExactValue::of(1, 3) << OptionalCode() << "" << false << any << any;
     QTest::newRow("zero") << ExactValue::of(0, 0) << OptionalCode(100) << "" << false << any << any;
-    QTest::newRow("four figures") << ExactValue::of(1234, 0) << OptionalCode(100) << "" << false << any << any;
+    QTest::newRow("four figures") << ExactValue::of(1234, 0) << OptionalCode(100) << "" << false << any
+                                  << any;
 }
 
 void TestMarkings::seriesChecks()
@@ -318,7 +338,8 @@ void TestMarkings::seriesChecks()
     QCOMPARE(check.has_value(), !series.isEmpty());
     if (!check)
         return;
-    QCOMPARE(QString::fromUtf8(check->series.name.data(), static_cast<qsizetype>(check->series.name.size())), series);
+    QCOMPARE(QString::fromUtf8(check->series.name.data(), static_cast<qsizetype>(check->series.name.size())),
+        series);
     QCOMPARE(check->standard, standard);
     if (!standard) {
         QCOMPARE(check->below, below);
@@ -341,14 +362,14 @@ void TestMarkings::markingsAreValidWhereEveryBandOffersItsColour_data()
         {marking({Brown, Black, Red, Yellow}), true}, // and 0.02 %
         {marking({Brown, Black, Pink, Gold}), true},  // pink multiplies by 10^-3
         {marking({Brown, Black, Pink}), true},
-        {marking({Pink, Black, Red, Gold}), false},   // pink is no digit
-        {marking({Brown, Black, Red, Pink}), false},  // nor a tolerance
+        {marking({Pink, Black, Red, Gold}), false},           // pink is no digit
+        {marking({Brown, Black, Red, Pink}), false},          // nor a tolerance
         {marking({Brown, Black, Black, Pink, Brown}), false}, // the window has no pink
         {marking({Brown, Black, Black, Pink, Brown, Brown}), false},
         {marking({Brown, Black, Black, Brown, Brown, Pink}), false},
         {marking({Brown, Black, Black, Brown, Orange}), false}, // the window's five tolerances only
-        {marking({Brown, Black, Red, White}), false}, // white marks no tolerance
-        {marking({Brown, Black, Red, none}), false},  // only the window's bands may be unpicked
+        {marking({Brown, Black, Red, White}), false},           // white marks no tolerance
+        {marking({Brown, Black, Red, none}), false},            // only the window's bands may be unpicked
         {marking({Yellow, Violet, Black, Brown, Brown}), true},
         {marking({Yellow, Violet, Black, Brown, Gold}), false}, // the window's five tolerances only
         {marking({none, none, none, none, none}), true},
@@ -357,6 +378,11 @@ void TestMarkings::markingsAreValidWhereEveryBandOffersItsColour_data()
         {marking({Brown, Black, Black, Brown, Brown, none}), false},
         {marking({Brown, Black}), false},
         {marking({Brown, Black, Black, Brown, Brown, Brown, Brown}), false},
+        // Colours beyond pink, or before silver, are none.
+        {marking({Brown, Black, Pink + 1}), false},
+        {marking({Brown, Black, Red, Pink + 1}), false},
+        {marking({Brown, Black, Red, Red, Red, Pink + 1}), false},
+        {marking({Brown, Black, -1}), false},
     };
     for (const auto &[colours, valid] : rows)
         QTest::newRow(qPrintable(text(colours))) << colours << valid;
@@ -367,6 +393,48 @@ void TestMarkings::markingsAreValidWhereEveryBandOffersItsColour()
     QFETCH(Marking, colours);
     QFETCH(bool, valid);
     QCOMPARE(markings::isValid(colours), valid);
+}
+
+void TestMarkings::bandsOfferTheirColours_data()
+{
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<std::vector<int>>("colours");
+
+    const std::vector<int> digits = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
+    const std::vector<int> firstDigits(digits.begin() + 1, digits.end());
+    std::vector<int> windowMultipliers;
+    for (int colour = Silver; colour <= White; ++colour)
+        windowMultipliers.push_back(colour);
+    std::vector<int> multipliers = windowMultipliers;
+    multipliers.push_back(Pink);
+    const std::vector<int> tolerances = {Silver, Gold, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
+    const std::vector<int> windowTolerances = {Brown, Red, Green, Blue, Violet};
+    const std::vector<int> tempcos = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
+
+    QTest::newRow("3 bands, first digit") << 3 << 1 << firstDigits;
+    QTest::newRow("3 bands, second digit") << 3 << 2 << digits;
+    QTest::newRow("3 bands, multiplier, pink last") << 3 << 3 << multipliers;
+    QTest::newRow("3 bands, no fourth") << 3 << 4 << std::vector<int>();
+    QTest::newRow("4 bands, multiplier, pink last") << 4 << 3 << multipliers;
+    QTest::newRow("4 bands, tolerance") << 4 << 4 << tolerances;
+    QTest::newRow("5 bands, first digit") << 5 << 1 << firstDigits;
+    QTest::newRow("5 bands, third digit") << 5 << 3 << digits;
+    QTest::newRow("5 bands, multiplier without pink") << 5 << 4 << windowMultipliers;
+    QTest::newRow("5 bands, tolerance") << 5 << 5 << windowTolerances;
+    QTest::newRow("6 bands, tolerance") << 6 << 5 << windowTolerances;
+    QTest::newRow("6 bands, temperature coefficient") << 6 << 6 << tempcos;
+    QTest::newRow("6 bands, no seventh") << 6 << 7 << std::vector<int>();
+}
+
+// Every colour a band offers, in palette order, and none past pink.
+void TestMarkings::bandsOfferTheirColours()
+{
+    QFETCH(int, bandCount);
+    QFETCH(int, band);
+    QFETCH(std::vector<int>, colours);
+    QCOMPARE(markings::offeredColours(static_cast<std::size_t>(bandCount), static_cast<markings::Band>(band)),
+        colours);
 }
 
 void TestMarkings::markingsRead_data()
@@ -429,14 +497,14 @@ void TestMarkings::valuesEncode_data()
     const OptionalCode no;
     QTest::newRow("4.7 k 1 %") << ExactValue::of(47, 2) << 5 << OptionalCode(100) << no
                                << marking({Yellow, Violet, Black, Brown, Brown}) << "";
-    QTest::newRow("4.7 k without tolerance") << ExactValue::of(47, 2) << 5 << no << no
-                                             << marking({Yellow, Violet, Black, Brown, none}) << "";
+    QTest::newRow("4.7 k without tolerance")
+        << ExactValue::of(47, 2) << 5 << no << no << marking({Yellow, Violet, Black, Brown, none}) << "";
     QTest::newRow("2.2 M 0.25 %") << ExactValue::of(22, 5) << 5 << OptionalCode(25) << no
                                   << marking({Red, Red, Black, Yellow, Blue}) << "";
     QTest::newRow("0.47 ohm, four bands") << ExactValue::of(47, -2) << 4 << OptionalCode(500) << no
                                           << marking({Yellow, Violet, Silver, Gold}) << "";
-    QTest::newRow("0.047 ohm, four bands, pink")
-        << ExactValue::of(47, -3) << 4 << OptionalCode(500) << no << marking({Yellow, Violet, Pink, Gold}) << "";
+    QTest::newRow("0.047 ohm, four bands, pink") << ExactValue::of(47, -3) << 4 << OptionalCode(500) << no
+                                                 << marking({Yellow, Violet, Pink, Gold}) << "";
     QTest::newRow("0.01 ohm, three bands, pink")
         << ExactValue::of(1, -2) << 3 << OptionalCode(2000) << no << marking({Brown, Black, Pink}) << "";
     QTest::newRow("0.05 %, four bands, orange")
@@ -447,24 +515,27 @@ void TestMarkings::valuesEncode_data()
                                 << "needs a multiplier of 10^-4; the bands offer 10^-3 to 10^9";
     QTest::newRow("five bands have no pink") << ExactValue::of(47, -2) << 5 << no << no << Marking()
                                              << "needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9";
-    QTest::newRow("47 ohm, three bands") << ExactValue::of(47, 0) << 3 << OptionalCode(2000) << no
-                                         << marking({Yellow, Violet, Black}) << "";
+    QTest::newRow("47 ohm, three bands")
+        << ExactValue::of(47, 0) << 3 << OptionalCode(2000) << no << marking({Yellow, Violet, Black}) << "";
     QTest::newRow("10 k 0.1 % 25 ppm") << ExactValue::of(1, 4) << 6 << OptionalCode(10) << OptionalCode(25)
                                        << marking({Brown, Black, Black, Red, Violet, Yellow}) << "";
-    QTest::newRow("zero") << ExactValue::of(0, 0) << 5 << no << no << Marking() << "0 ohm has no colour marking";
+    QTest::newRow("zero") << ExactValue::of(0, 0) << 5 << no << no << Marking()
+                          << "0 ohm has no colour marking";
     QTest::newRow("four figures") << ExactValue::of(1234, 0) << 5 << no << no << Marking()
                                   << "needs 4 significant digits; the bands mark three";
-    QTest::newRow("three figures in four bands") << ExactValue::of(123, 0) << 4 << OptionalCode(500) << no
-                                                 << Marking() << "needs 3 significant digits; the bands mark two";
+    QTest::newRow("three figures in four bands")
+        << ExactValue::of(123, 0) << 4 << OptionalCode(500) << no << Marking()
+        << "needs 3 significant digits; the bands mark two";
     QTest::newRow("below the multipliers") << ExactValue::of(1, -3) << 5 << no << no << Marking()
                                            << "needs a multiplier of 10^-5; the bands offer 10^-2 to 10^9";
-    QTest::newRow("above the multipliers") << ExactValue::of(1, 12) << 4 << OptionalCode(500) << no << Marking()
-                                           << "needs a multiplier of 10^11; the bands offer 10^-3 to 10^9";
+    QTest::newRow("above the multipliers")
+        << ExactValue::of(1, 12) << 4 << OptionalCode(500) << no << Marking()
+        << "needs a multiplier of 10^11; the bands offer 10^-3 to 10^9";
     QTest::newRow("a tolerance five bands have not") << ExactValue::of(1, 3) << 5 << OptionalCode(500) << no
                                                      << Marking() << "no colour marks that tolerance";
-    QTest::newRow("a coefficient six bands have not") << ExactValue::of(1, 3) << 6 << OptionalCode(100)
-                                                      << OptionalCode(7) << Marking()
-                                                      << "no colour marks that temperature coefficient";
+    QTest::newRow("a coefficient six bands have not")
+        << ExactValue::of(1, 3) << 6 << OptionalCode(100) << OptionalCode(7) << Marking()
+        << "no colour marks that temperature coefficient";
 }
 
 void TestMarkings::valuesEncode()
@@ -480,10 +551,14 @@ void TestMarkings::valuesEncode()
         = markings::encode(ohms, static_cast<std::size_t>(bandCount), toleranceBasisPoints, ppmPerKelvin);
     if (!colours.empty()) {
         QVERIFY(std::holds_alternative<Marking>(encoded));
-        QCOMPARE(text(std::get<Marking>(encoded)), text(colours));
-        // What it encodes reads back as the value it was given.
-        QVERIFY(markings::isValid(colours));
-        QCOMPARE(markings::readMarking(colours).ohms, ohms);
+        const Marking &written = std::get<Marking>(encoded);
+        QCOMPARE(text(written), text(colours));
+        // What it encodes reads back as what it was given.
+        QVERIFY(markings::isValid(written));
+        const markings::MarkedValue read = markings::readMarking(written);
+        QCOMPARE(read.ohms, ohms);
+        QCOMPARE(read.toleranceBasisPoints, bandCount == 3 ? OptionalCode(2000) : toleranceBasisPoints);
+        QCOMPARE(read.ppmPerKelvin, ppmPerKelvin);
     } else {
         QVERIFY(std::holds_alternative<std::string>(encoded));
         QCOMPARE(QString::fromStdString(std::get<std::string>(encoded)), whyNot);
@@ -497,16 +572,26 @@ void TestMarkings::tolerancesGiveExactRanges_data()
     QTest::addColumn<QString>("minimum"); // empty where there is no range
     QTest::addColumn<QString>("maximum");
 
-    QTest::newRow("4.7 k 5 %") << ExactValue::of(47, 2) << 500 << "4465" << "4935";
-    QTest::newRow("1 k 1 %") << ExactValue::of(1, 3) << 100 << "990" << "1010";
-    QTest::newRow("1 k 20 %") << ExactValue::of(1, 3) << 2000 << "800" << "1200";
-    QTest::newRow("12 ohm 0.01 %") << ExactValue::of(12, 0) << 1 << "11.9988" << "12.0012";
-    QTest::newRow("10 milliohm 5 %") << ExactValue::of(1, -2) << 500 << "0.0095" << "0.0105";
-    QTest::newRow("999 G 0.1 %") << ExactValue::of(999, 9) << 10 << "998001000000" << "999999000000";
-    QTest::newRow("no tolerance") << ExactValue::of(47, 2) << 0 << "4700" << "4700";
-    QTest::newRow("100 %") << ExactValue::of(47, 2) << 10000 << "0" << "9400";
-    QTest::newRow("beyond 100 %") << ExactValue::of(47, 2) << 10001 << "" << "";
-    QTest::newRow("too long to multiply") << ExactValue::of(999999999999999999, 0) << 100 << "" << "";
+    QTest::newRow("4.7 k 5 %") << ExactValue::of(47, 2) << 500 << "4465"
+                               << "4935";
+    QTest::newRow("1 k 1 %") << ExactValue::of(1, 3) << 100 << "990"
+                             << "1010";
+    QTest::newRow("1 k 20 %") << ExactValue::of(1, 3) << 2000 << "800"
+                              << "1200";
+    QTest::newRow("12 ohm 0.01 %") << ExactValue::of(12, 0) << 1 << "11.9988"
+                                   << "12.0012";
+    QTest::newRow("10 milliohm 5 %") << ExactValue::of(1, -2) << 500 << "0.0095"
+                                     << "0.0105";
+    QTest::newRow("999 G 0.1 %") << ExactValue::of(999, 9) << 10 << "998001000000"
+                                 << "999999000000";
+    QTest::newRow("no tolerance") << ExactValue::of(47, 2) << 0 << "4700"
+                                  << "4700";
+    QTest::newRow("100 %") << ExactValue::of(47, 2) << 10000 << "0"
+                           << "9400";
+    QTest::newRow("beyond 100 %") << ExactValue::of(47, 2) << 10001 << ""
+                                  << "";
+    QTest::newRow("too long to multiply") << ExactValue::of(999999999999999999, 0) << 100 << ""
+                                          << "";
 }
 
 void TestMarkings::tolerancesGiveExactRanges()
@@ -573,10 +658,12 @@ void TestMarkings::printedCodesRead_data()
         {"000", one(CodeKind::ZeroOhmLink, ExactValue::of(0, 0), no, 0)},
         {"0000", one(CodeKind::ZeroOhmLink, ExactValue::of(0, 0), no, 0)},
         // R is a decimal point in the letter code and 10^-2 in EIA-96.
-        {"10R", {PrintedValue{CodeKind::Eia96, ExactValue::of(124, -2), no, 3},
-                    PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 1), no, 2}}},
-        {"01R", {PrintedValue{CodeKind::Eia96, ExactValue::of(1, 0), no, 3},
-                    PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 0), no, 2}}},
+        {"10R",
+            {PrintedValue{CodeKind::Eia96, ExactValue::of(124, -2), no, 3},
+                PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 1), no, 2}}},
+        {"01R",
+            {PrintedValue{CodeKind::Eia96, ExactValue::of(1, 0), no, 3},
+                PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 0), no, 2}}},
         {"00", {}},
         {"47", {}},
         {"001", {}},
@@ -672,7 +759,8 @@ void TestMarkings::everyEia96CodeReadsAsItsTable()
                 if (!read)
                     continue;
                 QVERIFY2(read->kind == CodeKind::Eia96
-                        && read->ohms == ExactValue::of(values[static_cast<std::size_t>(code - 1)], exponent->second)
+                        && read->ohms
+                            == ExactValue::of(values[static_cast<std::size_t>(code - 1)], exponent->second)
                         && !read->toleranceBasisPoints,
                     word.c_str());
                 ++valid;

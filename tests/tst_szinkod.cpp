@@ -119,11 +119,11 @@ bool inSeries(const std::string &name, int threeDigits)
     return std::binary_search(values.begin(), values.end(), threeDigits);
 }
 
-QString word(int row)
+QString word(std::optional<int> colour)
 {
-    return row == none ? QStringLiteral("-")
-        : row == Pink  ? QStringLiteral("rózsaszín")
-                       : QString::fromStdString(captionOfRow[row]);
+    return !colour        ? QStringLiteral("-")
+        : *colour == Pink ? QStringLiteral("rózsaszín")
+                          : QString::fromStdString(captionOfColour[*colour]);
 }
 
 // A multiplier colour's power of ten.
@@ -757,16 +757,10 @@ void TestSzinkod::helpToleranceLettersAreTheCode()
 void TestSzinkod::decodeAgreesWithWindowOverEveryReachableSelection()
 {
     int checked = 0;
-    for (int first = none; first <= White; ++first) {
-        if (first != none && first < Brown)
-            continue;
-        for (int second = none; second <= White; ++second) {
-            if (second != none && second < Black)
-                continue;
-            for (int third = none; third <= White; ++third) {
-                if (third != none && third < Black)
-                    continue;
-                for (int multiplier = none; multiplier <= White; ++multiplier) {
+    for (const auto first : unpickedOr(Brown, White)) {
+        for (const auto second : unpickedOr(Black, White)) {
+            for (const auto third : unpickedOr(Black, White)) {
+                for (const auto multiplier : unpickedOr(Silver, White)) {
                     const Picks picks{first, second, third, multiplier, none};
                     const Result result
                         = runCommand({word(first), word(second), word(third), word(multiplier), "-"});
@@ -873,7 +867,7 @@ void TestSzinkod::everyThreeAndFourBandMarkingDecodes()
 {
     int checked = 0;
     for (const bool four : {false, true}) {
-        std::vector<int> tolerances = {none};
+        std::vector<std::optional<int>> tolerances = {none};
         if (four) {
             tolerances.clear();
             for (const auto &[row, percent] : tolerancePercentOfRow)
@@ -882,13 +876,13 @@ void TestSzinkod::everyThreeAndFourBandMarkingDecodes()
         for (int first = Brown; first <= White; ++first)
             for (int second = Black; second <= White; ++second)
                 for (int multiplier = Silver; multiplier <= Pink; ++multiplier)
-                    for (const int tolerance : tolerances) {
+                    for (const auto tolerance : tolerances) {
                         QStringList args{word(first), word(second), word(multiplier)};
                         if (four)
                             args << word(tolerance);
                         const Result result = runCommand(args);
-                        const int digits = 10 * digitOfRow(first) + digitOfRow(second);
-                        const std::string percent = four ? tolerancePercentOfRow.at(tolerance) : "20";
+                        const int digits = 10 * digitOfColour(first) + digitOfColour(second);
+                        const std::string percent = four ? tolerancePercentOfRow.at(*tolerance) : "20";
                         const auto &[series, letter] = seriesAndLetterOfTolerance.at(percent);
                         auto got = fields(result.out);
                         const QString context = args.join(' ') + ": " + QString::fromStdString(result.out);
@@ -920,7 +914,7 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
 
     std::map<std::string, int> rowOfCaption;
     for (int row = Silver; row <= White; ++row)
-        rowOfCaption[captionOfRow[row]] = row;
+        rowOfCaption[captionOfColour[row]] = row;
     std::vector<bool> seen(12 * 12 * 12 * 12 * 12 * 12, false);
     int count = 0;
     while (std::getline(lines, line)) {
@@ -936,7 +930,8 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
         }
         QVERIFY2(!seen[static_cast<std::size_t>(key)], line.c_str());
         seen[static_cast<std::size_t>(key)] = true;
-        const int digits = 100 * digitOfRow(rows[0]) + 10 * digitOfRow(rows[1]) + digitOfRow(rows[2]);
+        const int digits
+            = 100 * digitOfColour(rows[0]) + 10 * digitOfColour(rows[1]) + digitOfColour(rows[2]);
         const std::string percent = tolerancePercentOfRow.at(rows[4]);
         const std::string series = seriesAndLetterOfTolerance.at(percent).first;
         const std::string expected = (inSeries(series, digits) ? "standard   " : "other      ")
@@ -954,17 +949,15 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
 // The first five of six bands give the window's texts and the five-band fields unchanged.
 void TestSzinkod::sixBandsReadTheirFirstFiveAsFiveBands()
 {
-    const std::array<int, 11> thirds
+    const std::array<std::optional<int>, 11> thirds
         = {none, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
-    const std::array<int, 6> tolerances = {none, Brown, Red, Green, Blue, Violet};
+    const std::array<std::optional<int>, 6> tolerances = {none, Brown, Red, Green, Blue, Violet};
     const std::array<int, 9> tempcos = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
     const auto beforeReversed = [](const std::string &out) { return out.substr(0, out.find("reversed")); };
     std::size_t checked = 0;
-    for (int first = none; first <= White; ++first) {
-        for (int second = none; second <= White; ++second) {
-            for (int multiplier = none; multiplier <= White; ++multiplier) {
-                if ((first != none && first < Brown) || (second != none && second < Black))
-                    continue;
+    for (const auto first : unpickedOr(Brown, White)) {
+        for (const auto second : unpickedOr(Black, White)) {
+            for (const auto multiplier : unpickedOr(Silver, White)) {
                 const int tempco = tempcos[checked % tempcos.size()];
                 const QStringList five{word(first), word(second), word(thirds[checked % thirds.size()]),
                     word(multiplier), word(tolerances[checked % tolerances.size()])};

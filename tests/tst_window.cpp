@@ -74,7 +74,7 @@ void TestWindow::gridCellsPickOrBeep()
     QPushButton *cell = f.button(cellName(band, colour));
     const bool offered = isOffered(band, colour);
     QCOMPARE(
-        cell->text(), offered ? QString::fromStdString(captionOfRow[colour]) : QStringLiteral("----------"));
+        cell->text(), offered ? QString::fromStdString(captionOfColour[colour]) : QStringLiteral("----------"));
     // The grid shows the colours top to bottom in the palette's order.
     const int row = colour;
     QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
@@ -83,7 +83,7 @@ void TestWindow::gridCellsPickOrBeep()
 
     QStringList expected = markers();
     if (offered)
-        expected[band - 1] = QString::fromStdString(captionOfRow[colour]);
+        expected[band - 1] = QString::fromStdString(captionOfColour[colour]);
     QCOMPARE(f.boxTexts(), expected);
     QCOMPARE(f.beeps, offered ? 0 : 1);
 
@@ -95,7 +95,8 @@ void TestWindow::gridCellsPickOrBeep()
     const Reading reading = expectedReading(picks);
     QCOMPARE(f.box(6)->text(), QString::fromStdString(reading.value));
     QCOMPARE(f.box(8)->text(), QString::fromStdString(reading.unit));
-    QCOMPARE(f.box(7)->text(), QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]));
+    QCOMPARE(
+        f.box(7)->text(), QString::fromStdString(toleranceTextOfCode[toleranceCodeOfColour(*picks[4]) - 1]));
 }
 
 void TestWindow::beepRouteFollowsPlatform_data()
@@ -354,7 +355,8 @@ void TestWindow::randomUseMatchesModel()
             expected[5] = QString::fromStdString(reading.value);
             expected[7] = QString::fromStdString(reading.unit);
             if (picks[4] != none)
-                expected[6] = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfRow(picks[4]) - 1]);
+                expected[6]
+                    = QString::fromStdString(toleranceTextOfCode[toleranceCodeOfColour(*picks[4]) - 1]);
         } else {
             const int band = random.bounded(1, 6);
             const int colour = random.bounded(12);
@@ -362,7 +364,7 @@ void TestWindow::randomUseMatchesModel()
             f.click(cellName(band, colour));
             if (isOffered(band, colour)) {
                 picks[static_cast<std::size_t>(band - 1)] = colour;
-                expected[band - 1] = QString::fromStdString(captionOfRow[colour]);
+                expected[band - 1] = QString::fromStdString(captionOfColour[colour]);
             } else {
                 ++expectedBeeps;
             }

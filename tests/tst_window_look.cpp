@@ -219,7 +219,7 @@ void TestWindowLook::captionsFitTheirControls()
 
     // The boxes, with the longest texts the core writes into them.
     QStringList bandTexts;
-    for (const std::string &caption : captionOfRow)
+    for (const std::string &caption : captionOfColour)
         bandTexts << QString::fromStdString(caption);
     QStringList toleranceTexts;
     for (const std::string &text : toleranceTextOfCode)

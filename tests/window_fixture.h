@@ -106,7 +106,7 @@ struct Fixture {
     {
         for (int band = 1; band <= 5; ++band)
             if (picks[static_cast<std::size_t>(band - 1)] != none)
-                click(cellName(band, picks[static_cast<std::size_t>(band - 1)]));
+                click(cellName(band, *picks[static_cast<std::size_t>(band - 1)]));
     }
     void evaluate() const { click(QStringLiteral("Button1")); }
 

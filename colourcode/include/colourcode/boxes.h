@@ -51,12 +51,13 @@ protected:
 };
 
 // Eight boxes that keep what was last written to them, empty at start: the window's boxes
-// without the window.
+// without the window. They are reached by Box alone; the array's own numbering stays inside.
 class BoxTexts final : public BoxWriter {
 public:
     void setBoxText(Box box, std::string_view text) override { texts_.at(indexOf(box)).assign(text); }
     const std::string &text(Box box) const { return texts_.at(indexOf(box)); }
-    const std::array<std::string, boxCount> &texts() const { return texts_; }
+
+    friend bool operator==(const BoxTexts &a, const BoxTexts &b) { return a.texts_ == b.texts_; }
 
 private:
     std::array<std::string, boxCount> texts_;

@@ -11,9 +11,9 @@
 
 namespace colourcode {
 
-// The tolerance text of a band-5 code (always seven characters, decimal comma),
+// The tolerance box's text for a band-5 code (always seven characters, decimal comma),
 // or an empty view for a code with none.
-std::string_view toleranceText(std::int32_t toleranceIndex);
+std::string_view toleranceBoxText(std::int32_t toleranceIndex);
 
 // The unit text of a prefix step (1 = Ohm .. 4 = GOhm), or an empty view outside that range.
 std::string_view unitText(std::int32_t unitIndex);

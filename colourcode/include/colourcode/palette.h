@@ -18,6 +18,11 @@ namespace colourcode {
 // row of the colour's buttons in the grid.
 using ColourIndex = int;
 
+// The palette's colours by name, in its order; code that means a particular colour says which.
+// clang-format off
+enum NamedColour : ColourIndex { Silver, Gold, Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
+// clang-format on
+
 struct Colour {
     std::string_view caption;    // the text on the colour's buttons and in the band box (UTF-8)
     std::int32_t digit;          // significant digit, or noCode where it is not a digit colour
@@ -28,25 +33,47 @@ struct Colour {
 inline constexpr std::int32_t noCode = -1;
 inline constexpr std::int32_t multiplierCodeOffset = 3;
 
-// In grid order, top row first.
+// What the window's band-5 codes 1 to 5 mark: the tolerance in basis points (1/100 %) and the
+// text of the tolerance box (always seven characters, decimal comma).
+struct WindowTolerance {
+    std::int32_t basisPoints;
+    std::string_view boxText;
+};
+
+// clang-format off
+inline constexpr std::array<WindowTolerance, 5> windowTolerances = {{
+    {100, " 1    %"}, {200, " 2    %"}, {50, " 0,5  %"}, {25, " 0,25 %"}, {10, " 0,1  %"},
+}};
+// clang-format on
+
+// The window's tolerance of a band-5 code, or nullopt for a code with none.
+constexpr std::optional<WindowTolerance> windowToleranceOf(std::int32_t toleranceCode)
+{
+    if (toleranceCode < 1 || toleranceCode > static_cast<std::int32_t>(windowTolerances.size()))
+        return std::nullopt;
+    return windowTolerances[static_cast<std::size_t>(toleranceCode - 1)];
+}
+
+// In grid order, top row first, one row a NamedColour (the checks below hold them in step).
 // clang-format off
 inline constexpr std::array<Colour, 12> palette = {{
-    {"Ezüst", noCode, 1, noCode},
-    {"Arany", noCode, 2, noCode},
-    {"Fekete", 0, 3, noCode},
-    {"Barna", 1, 4, 1},
-    {"Vörös", 2, 5, 2},
-    {"Narancs", 3, 6, noCode},
-    {"Sárga", 4, 7, noCode},
-    {"Zöld", 5, 8, 3},
-    {"Kék", 6, 9, 4},
-    {"Ibolya", 7, 10, 5},
-    {"Szürke", 8, 11, noCode},
-    {"Fehér", 9, 12, noCode},
+    {"Ezüst", noCode, 1, noCode},   // Silver
+    {"Arany", noCode, 2, noCode},   // Gold
+    {"Fekete", 0, 3, noCode},       // Black
+    {"Barna", 1, 4, 1},             // Brown
+    {"Vörös", 2, 5, 2},             // Red
+    {"Narancs", 3, 6, noCode},      // Orange
+    {"Sárga", 4, 7, noCode},        // Yellow
+    {"Zöld", 5, 8, 3},              // Green
+    {"Kék", 6, 9, 4},               // Blue
+    {"Ibolya", 7, 10, 5},           // Violet
+    {"Szürke", 8, 11, noCode},      // Grey
+    {"Fehér", 9, 12, noCode},       // White
 }};
 // clang-format on
 
 inline constexpr ColourIndex colourCount = static_cast<ColourIndex>(palette.size());
+static_assert(colourCount == White + 1);
 
 // The palette's entry for a colour, or nullopt for an index outside the palette.
 constexpr std::optional<Colour> colourAt(ColourIndex index)
@@ -100,12 +127,14 @@ constexpr bool paletteIsConsistent()
 {
     for (std::size_t index = 0; index < palette.size(); ++index) {
         const Colour &colour = palette[index];
-        // Multiplier codes run 1..12 down the grid.
+        // Multiplier codes run 1..12 down the grid: silver 10^-2 first, white 10^9 last.
         if (colour.multiplierCode != static_cast<std::int32_t>(index) + 1)
             return false;
-        if (colour.digit != noCode && (colour.digit < 0 || colour.digit > 9))
+        // The digit colours run black 0 to white 9, after silver and gold.
+        const auto black = static_cast<std::size_t>(Black);
+        if (colour.digit != (index >= black ? static_cast<std::int32_t>(index - black) : noCode))
             return false;
-        if (colour.toleranceCode != noCode && (colour.toleranceCode < 1 || colour.toleranceCode > 5))
+        if (colour.toleranceCode != noCode && !windowToleranceOf(colour.toleranceCode))
             return false;
         if (colour.caption.empty())
             return false;
@@ -120,9 +149,51 @@ constexpr int offeredCount(Band band)
         count += isOffered(band, index) ? 1 : 0;
     return count;
 }
+
+// Each band-5 code is one colour's.
+constexpr bool toleranceCodesAreOneEach()
+{
+    for (std::int32_t code = 1; code <= static_cast<std::int32_t>(windowTolerances.size()); ++code) {
+        int colours = 0;
+        for (const Colour &colour : palette)
+            colours += colour.toleranceCode == code ? 1 : 0;
+        if (colours != 1)
+            return false;
+    }
+    return true;
+}
+
+// A box text states its own tolerance: " 0,25 %" is 25 basis points.
+constexpr bool windowToleranceTextsStateTheirBasisPoints()
+{
+    for (const WindowTolerance &tolerance : windowTolerances) {
+        const std::string_view text = tolerance.boxText;
+        if (text.size() != 7 || text.front() != ' ' || text.back() != '%')
+            return false;
+        std::int32_t basisPoints = 0;
+        int decimals = -1;
+        for (const char c : text.substr(1, text.size() - 2)) {
+            if (c == ',') {
+                decimals = 0;
+            } else if (c >= '0' && c <= '9') {
+                basisPoints = basisPoints * 10 + (c - '0');
+                decimals += decimals >= 0 ? 1 : 0;
+            } else if (c != ' ') {
+                return false;
+            }
+        }
+        for (int scale = decimals < 0 ? 0 : decimals; scale < 2; ++scale)
+            basisPoints *= 10;
+        if (basisPoints != tolerance.basisPoints)
+            return false;
+    }
+    return true;
+}
 } // namespace detail
 
 static_assert(detail::paletteIsConsistent());
+static_assert(detail::toleranceCodesAreOneEach());
+static_assert(detail::windowToleranceTextsStateTheirBasisPoints());
 static_assert(detail::offeredCount(Band::FirstDigit) == 9);
 static_assert(detail::offeredCount(Band::SecondDigit) == 10);
 static_assert(detail::offeredCount(Band::ThirdDigit) == 10);

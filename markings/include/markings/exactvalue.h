@@ -4,8 +4,9 @@
 // Resistances as exact decimals, for what goes beyond the window's display texts: the value
 // in ohms, the E-series check, the IEC 60062 letter code, and values and tolerances as typed.
 
-#include "markings/eseries.h"
 #include "colourcode/selection.h"
+#include "markings/eseries.h"
+#include "markings/letters.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,24 @@ struct ExactValue {
     friend bool operator==(const ExactValue &, const ExactValue &) = default;
 };
 
+// The number of decimal digits of n >= 0: 1 for 0 to 9.
+constexpr int digitCount(std::int64_t n)
+{
+    int count = 1;
+    for (; n >= 10; n /= 10)
+        ++count;
+    return count;
+}
+
+// 10^exponent for 0 <= exponent <= 18.
+constexpr std::int64_t wholePowerOfTen(int exponent)
+{
+    std::int64_t result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
 // The value the picks mark, in ohms: the digits that are picked, closed up, times the
 // multiplier's power of ten (10^-3 while no multiplier is picked), as the window reads them.
 ExactValue selectedValue(const colourcode::SelectionState &state);
@@ -32,14 +51,10 @@ ExactValue selectedValue(const colourcode::SelectionState &state);
 // Plain decimal ohms: "4700", "0.1", "999000000000".
 std::string decimalText(ExactValue value);
 
-// The IEC 60062 letter-and-digit code: the prefix letter (R, K, M, G, T) stands for the
+// The IEC 60062 letter-and-digit code: the prefix letter (see letters.h) stands for the
 // decimal point, with at least two figures, followed by the tolerance letter where the
-// tolerance has one (L 0.01, P 0.02, W 0.05, B 0.1, C 0.25, D 0.5, F 1, G 2, J 5, K 10,
-// M 20 %): "4K7F", "R10", "100R", "1K0".
+// tolerance has one: "4K7F", "R10", "100R", "1K0".
 std::string letterCode(ExactValue value, std::optional<std::int32_t> toleranceBasisPoints);
-
-// The tolerance in basis points that a tolerance letter of the letter code stands for.
-std::optional<std::int32_t> toleranceOfLetter(char letter);
 
 // The lowest and highest value a tolerance allows, exactly.
 struct ToleranceRange {
@@ -63,10 +78,12 @@ std::optional<SeriesCheck> checkSeries(ExactValue value, std::optional<std::int3
 // it (4.7 with 3 figures is 470 and -2), or nullopt for 0 or a value with more figures.
 std::optional<std::pair<int, int>> significantFigures(ExactValue value, int figures);
 
-// "4.7k", "4K7", "4k7", "4700", "0.1", "0,1", "2.2M", "R47", "1G", also with a space before
-// the prefix ("4.7 k") and a unit after it ("4k7Ω", "4700ohm"), with any number of zeros:
-// nullopt for anything else, and for more than 18 significant digits.
+// "4.7k", "4K7", "4k7", "4700", "0.1", "0,1", "2.2M", "R47", "1G", "2T2": the prefixes of
+// letters.h, also with a space before the prefix ("4.7 k") and a unit after it ("4k7Ω",
+// "4700ohm"), with any number of zeros: nullopt for anything else, for more than 18
+// significant digits, and for a power of ten beyond farthestTypedExponent either way.
 std::optional<ExactValue> parseValue(std::string_view text);
+inline constexpr int farthestTypedExponent = 1000000; // far beyond any resistor, well inside int
 
 // "1", "2", "0.5", "0,25 %", "0.1%": the tolerance in basis points (1/100 %), or nullopt for
 // anything that is not a percentage of at most 100 in whole basis points.

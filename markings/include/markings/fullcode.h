@@ -20,29 +20,36 @@ using colourcode::ColourIndex;
 using colourcode::noCode;
 
 struct ColourCode {
+    ColourIndex colour;                // the row's colour, which is its place in the table
     std::int32_t toleranceBasisPoints; // tolerance in 1/100 %, or noCode
     std::int32_t ppmPerKelvin;         // temperature coefficient, or noCode
 };
 
 // clang-format off
 // Tolerances as IEC 60062:2016 gives them; older charts give grey 0.05 % and orange and yellow
-// none.
+// none. Digits and multipliers are the palette's and pink's (colours.h).
 inline constexpr std::array<ColourCode, markingColourCount> fullCode = {{
-    {1000, noCode},   // Ezüst: 10 %
-    {500, noCode},    // Arany: 5 %
-    {noCode, 250},    // Fekete
-    {100, 100},       // Barna
-    {200, 50},        // Vörös
-    {5, 15},          // Narancs
-    {2, 25},          // Sárga
-    {50, 20},         // Zöld
-    {25, 10},         // Kék
-    {10, 5},          // Ibolya
-    {1, 1},           // Szürke
-    {noCode, noCode}, // Fehér
-    {noCode, noCode}, // Rózsaszín: a multiplier only
+    {Silver, 1000, noCode},
+    {Gold, 500, noCode},
+    {Black, noCode, 250},
+    {Brown, 100, 100},
+    {Red, 200, 50},
+    {Orange, 5, 15},
+    {Yellow, 2, 25},
+    {Green, 50, 20},
+    {Blue, 25, 10},
+    {Violet, 10, 5},
+    {Grey, 1, 1},
+    {White, noCode, noCode},
+    {Pink, noCode, noCode}, // a multiplier only
 }};
 // clang-format on
+
+// The full code of a marking colour.
+constexpr const ColourCode &fullCodeOf(ColourIndex colour)
+{
+    return fullCode.at(static_cast<std::size_t>(colour));
+}
 
 // Three bands have no tolerance band, which marks 20 %.
 inline constexpr std::int32_t noToleranceBandBasisPoints = 2000;
@@ -101,7 +108,7 @@ constexpr bool offers(std::size_t bandCount, Band band, ColourIndex index)
         return false;
     if (readByWindow(bandCount, band))
         return colourcode::isOffered(band, index);
-    const ColourCode &code = fullCode[static_cast<std::size_t>(index)];
+    const ColourCode &code = fullCodeOf(index);
     switch (roles[colourcode::indexOf(band)]) {
     case Role::FirstDigit:
         return digitOf(index).value_or(0) >= 1;
@@ -118,14 +125,18 @@ constexpr bool offers(std::size_t bandCount, Band band, ColourIndex index)
 }
 
 namespace detail {
-// The window's five tolerances are the code's own: band-5 codes 1..5 are 1, 2, 0.5, 0.25, 0.1 %.
-constexpr bool windowTolerancesAreTheCodes()
+// Each row is its colour's, and the window's five tolerances are the code's own.
+constexpr bool fullCodeFollowsThePalette()
 {
-    constexpr std::array<std::int32_t, 5> basisPoints = {100, 200, 50, 25, 10};
-    for (std::size_t index = 0; index < colourcode::palette.size(); ++index) {
-        const std::int32_t code = colourcode::palette[index].toleranceCode;
-        if (code != noCode
-            && fullCode[index].toleranceBasisPoints != basisPoints[static_cast<std::size_t>(code - 1)])
+    for (const ColourIndex colour : markingColours) {
+        const ColourCode &code = fullCodeOf(colour);
+        if (code.colour != colour)
+            return false;
+        if (colour == Pink)
+            continue;
+        const auto toleranceCode = colourcode::palette.at(static_cast<std::size_t>(colour)).toleranceCode;
+        const auto window = colourcode::windowToleranceOf(toleranceCode);
+        if (window && window->basisPoints != code.toleranceBasisPoints)
             return false;
     }
     return true;
@@ -134,13 +145,13 @@ constexpr bool windowTolerancesAreTheCodes()
 constexpr int offeredCount(std::size_t bandCount, int bandNumber)
 {
     int count = 0;
-    for (ColourIndex index = 0; index < markingColourCount; ++index)
-        count += offers(bandCount, static_cast<Band>(bandNumber), index) ? 1 : 0;
+    for (const ColourIndex colour : markingColours)
+        count += offers(bandCount, static_cast<Band>(bandNumber), colour) ? 1 : 0;
     return count;
 }
 } // namespace detail
 
-static_assert(detail::windowTolerancesAreTheCodes());
+static_assert(detail::fullCodeFollowsThePalette());
 static_assert(detail::offeredCount(4, 4) == 10); // every colour but black, white and pink
 static_assert(detail::offeredCount(6, 5) == 5);  // the window's five
 static_assert(detail::offeredCount(6, 6) == 9);  // black to grey
