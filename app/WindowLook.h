@@ -30,7 +30,8 @@ namespace look {
 
 // The face of every caption. On Windows it is the system's "MS Sans Serif", drawn bold at the
 // captions' pixel heights; the bundled face stands in where that is missing or has no such
-// height, and on every other platform. The bundled face goes with the program unless it was built to use the system's.
+// height, and on every other platform. The bundled face goes with the program unless it was
+// built to use the system's.
 // Font databases name it two ways: fontconfig and GDI by its family "DejaVu Sans Condensed",
 // style "Bold"; FreeType's (the offscreen platform on Windows) by its typographic family
 // "DejaVu Sans", with the width in the style, "Condensed Bold".

@@ -73,8 +73,8 @@ void TestWindow::gridCellsPickOrBeep()
 
     QPushButton *cell = f.button(cellName(band, colour));
     const bool offered = isOffered(band, colour);
-    QCOMPARE(
-        cell->text(), offered ? QString::fromStdString(captionOfColour[colour]) : QStringLiteral("----------"));
+    QCOMPARE(cell->text(),
+        offered ? QString::fromStdString(captionOfColour[colour]) : QStringLiteral("----------"));
     // The grid shows the colours top to bottom in the palette's order.
     const int row = colour;
     QCOMPARE(cell->geometry(), QRect(8 + 72 * (band - 1), 8 + 24 * row, 65, 25));
