@@ -10,6 +10,8 @@
 #include "printed.h"
 #include "reading.h"
 
+#include "markings/text.h"
+
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -25,8 +27,7 @@ int run(std::span<const std::string_view> args, std::ostream &out, std::ostream 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         // A word like -100 is a negative number, which the value's reader refuses, not an option.
-        const bool number
-            = arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.' || arg[1] == ',');
+        const bool number = arg.size() > 1 && (markings::isDigit(arg[1]) || arg[1] == '.' || arg[1] == ',');
         if (optionsEnded || arg == "-" || !arg.starts_with("-") || number) {
             words.push_back(arg);
         } else if (arg == "--") {

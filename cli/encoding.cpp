@@ -6,7 +6,9 @@
 #include "wording.h"
 
 #include "markings/exactvalue.h"
+#include "markings/fullcode.h"
 #include "markings/marking.h"
+#include "markings/text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +33,7 @@ std::vector<std::int32_t> codesOffered(std::size_t bandCount, Role role)
     const auto band = colourcode::bandAt(static_cast<std::size_t>(place - roles.begin()));
     std::vector<std::int32_t> codes;
     for (const auto colour : markings::offeredColours(bandCount, band)) {
-        const auto &code = markings::fullCode[static_cast<std::size_t>(colour)];
+        const auto &code = markings::fullCodeOf(colour);
         codes.push_back(role == Role::Tolerance ? code.toleranceBasisPoints : code.ppmPerKelvin);
     }
     return codes;
@@ -45,6 +47,10 @@ std::string listOf(const std::vector<std::int32_t> &codes, std::string (*text)(s
     return list;
 }
 
+// Temperature coefficients are read up to six digits, leading zeros included.
+constexpr std::size_t longestPpm = 6;
+
+// A temperature coefficient in ppm/K, its unit written or not (in this letter case only).
 std::optional<std::int32_t> parsePpm(std::string_view text)
 {
     for (const std::string_view unit : {"ppm/K", "ppm"})
@@ -52,9 +58,10 @@ std::optional<std::int32_t> parsePpm(std::string_view text)
             text.remove_suffix(unit.size());
             break;
         }
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    const auto number = text.size() <= longestPpm ? markings::numberOfDigits(text) : std::nullopt;
+    if (!number)
         return std::nullopt;
-    return std::stoi(std::string(text));
+    return static_cast<std::int32_t>(*number);
 }
 
 } // namespace

@@ -52,20 +52,21 @@ bool isInvisible(char32_t point)
         || (point >= 0x2066 && point <= 0x2069) || point == 0x2028 || point == 0x2029 || point == 0xfeff;
 }
 
+// Hex digits in lower case, in \u and \x escapes alike.
+constexpr char hexDigits[] = "0123456789abcdef";
+
 std::string hex4(char32_t point)
 {
-    static constexpr char hex[] = "0123456789abcdef";
     std::string text;
     for (int shift = 12; shift >= 0; shift -= 4)
-        text += hex[(point >> shift) & 0xf];
+        text += hexDigits[(point >> shift) & 0xf];
     return text;
 }
 
 // `prefix` and the byte in two hex digits.
 std::string escaped(std::string_view prefix, unsigned char byte)
 {
-    static constexpr char hex[] = "0123456789abcdef";
-    return std::string(prefix) + hex[byte >> 4] + hex[byte & 0xf];
+    return std::string(prefix) + hexDigits[byte >> 4] + hexDigits[byte & 0xf];
 }
 
 std::string shownWord(std::string_view word)

@@ -5,6 +5,7 @@
 #include "output.h"
 
 #include "markings/colours.h"
+#include "markings/fullcode.h"
 #include "markings/names.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ ValueColours coloursOfValue(
     if (count == 5 && tolerance) {
         const auto offered = markings::offeredColours(5, colourcode::Band::Tolerance);
         const bool marked = std::any_of(offered.begin(), offered.end(), [&](markings::ColourIndex colour) {
-            return markings::fullCode[static_cast<std::size_t>(colour)].toleranceBasisPoints == *tolerance;
+            return markings::fullCodeOf(colour).toleranceBasisPoints == *tolerance;
         });
         if (!marked)
             tolerance.reset();

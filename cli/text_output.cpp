@@ -22,7 +22,9 @@ std::string iec(const Reading &reading)
     return markings::letterCode(reading.marked.ohms, reading.marked.toleranceBasisPoints);
 }
 
-std::string toleranceText(const Reading &reading)
+// A reading's tolerance: the window's tolerance box, quoted, where the window reads the
+// marking, and the percentage where it does not.
+std::string readingToleranceText(const Reading &reading)
 {
     if (reading.window)
         return "\"" + reading.window->tolerance + "\"";
@@ -41,7 +43,7 @@ std::string unpickedBands(const Marking &marking)
     return (count == 1 ? "band " : "bands ") + numbers;
 }
 
-std::string seriesText(const Reading &reading)
+std::string readingSeriesText(const Reading &reading)
 {
     if (!reading.series)
         return reading.marked.toleranceBasisPoints ? "none (no value)" : "none (no tolerance band)";
@@ -54,13 +56,13 @@ std::string reversedText(const Reading &reversed)
     std::string text = colourWords(reversed.marking) + ": ";
     if (reversed.window)
         text += "\"" + reversed.window->value + "\" \"" + reversed.window->unit + "\" "
-            + toleranceText(reversed);
+            + readingToleranceText(reversed);
     else
-        text += "tolerance " + toleranceText(reversed);
+        text += "tolerance " + readingToleranceText(reversed);
     text += ", ohms " + decimalText(reversed.marked.ohms);
     if (reversed.range)
         text += ", range " + rangeText(*reversed.range);
-    text += ", series " + seriesText(reversed);
+    text += ", series " + readingSeriesText(reversed);
     if (reversed.marked.ppmPerKelvin)
         text += ", tempco " + plainNumber(*reversed.marked.ppmPerKelvin) + " ppm/K";
     return text;
@@ -91,6 +93,7 @@ std::string listedText(const ListedReading &listed)
     return text;
 }
 
+// A printed code's tolerance: the one printed, or the one assumed for its kind and why.
 std::string codeToleranceText(const CodeReading &reading)
 {
     if (reading.printed.toleranceBasisPoints)
@@ -147,7 +150,7 @@ public:
             field("value", "\"" + reading.window->value + "\"");
             field("unit", "\"" + reading.window->unit + "\"");
         }
-        field("tolerance", toleranceText(reading));
+        field("tolerance", readingToleranceText(reading));
         if (!reading.complete) {
             field("reading",
                 "incomplete: " + unpickedBands(reading.marking)
@@ -157,7 +160,7 @@ public:
             if (reading.range)
                 field("range", rangeText(*reading.range));
             field("iec", iec(reading));
-            field("series", seriesText(reading));
+            field("series", readingSeriesText(reading));
         }
         if (reading.marked.ppmPerKelvin)
             field("tempco", plainNumber(*reading.marked.ppmPerKelvin) + " ppm/K");

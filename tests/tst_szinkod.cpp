@@ -3,7 +3,6 @@
 
 #include "command.h"
 #include "markings/eia96.h"
-#include "markings/eseries.h"
 #include "markings/fullcode.h"
 #include "markings/marking.h"
 #include "markings/printedcode.h"
@@ -28,7 +27,6 @@ extern char **environ;
 #include <map>
 #include <optional>
 #include <set>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,12 +86,12 @@ std::string decimalOhms(long long digits, int exponent)
 // program's tables: pink, tolerances of four bands in percent (the window's five among them)
 // and in basis points, and temperature coefficients.
 constexpr int Pink = 12;
-const std::map<int, std::string> tolerancePercentOfRow
+const std::map<int, std::string> tolerancePercentOfColour
     = {{Silver, "10"}, {Gold, "5"}, {Brown, "1"}, {Red, "2"}, {Orange, "0.05"}, {Yellow, "0.02"},
         {Green, "0.5"}, {Blue, "0.25"}, {Violet, "0.1"}, {Grey, "0.01"}};
 const std::map<std::string, int> basisPointsOfPercent = {{"20", 2000}, {"10", 1000}, {"5", 500}, {"2", 200},
     {"1", 100}, {"0.5", 50}, {"0.25", 25}, {"0.1", 10}, {"0.05", 5}, {"0.02", 2}, {"0.01", 1}};
-const std::map<int, int> ppmOfRow = {{Black, 250}, {Brown, 100}, {Red, 50}, {Orange, 15}, {Yellow, 25},
+const std::map<int, int> ppmOfColour = {{Black, 250}, {Brown, 100}, {Red, 50}, {Orange, 15}, {Yellow, 25},
     {Green, 20}, {Blue, 10}, {Violet, 5}, {Grey, 1}};
 const std::map<std::string, std::pair<std::string, char>> seriesAndLetterOfTolerance
     = {{"20", {"E6", 'M'}}, {"10", {"E12", 'K'}}, {"5", {"E24", 'J'}}, {"2", {"E48", 'G'}},
@@ -108,14 +106,17 @@ std::string rangeOhms(long long digits, int exponent, const std::string &percent
         + decimalOhms(digits * (10000 + basisPoints), exponent - 4);
 }
 
-// ORACLE SWITCH: the one place this suite takes the E-series from the program itself; to be
-// the independent series of reference.h once it has them.
+// Whether a three-digit significand (100 to 999) is a value of the named series, as
+// reference.h writes the series.
 bool inSeries(const std::string &name, int threeDigits)
 {
-    static const std::map<std::string, std::span<const std::int16_t>> series
-        = {{"E6", markings::e6}, {"E12", markings::e12}, {"E24", markings::e24}, {"E48", markings::e48},
-            {"E96", markings::e96}, {"E192", markings::e192}};
-    const auto values = series.at(name);
+    static const std::map<std::string, std::vector<int>> valuesOfSeries = [] {
+        std::map<std::string, std::vector<int>> series;
+        for (const auto &[percent, seriesAndLetter] : seriesAndLetterOfTolerance)
+            series.emplace(seriesAndLetter.first, seriesValues(seriesAndLetter.first));
+        return series;
+    }();
+    const std::vector<int> &values = valuesOfSeries.at(name);
     return std::binary_search(values.begin(), values.end(), threeDigits);
 }
 
@@ -127,9 +128,9 @@ QString word(std::optional<int> colour)
 }
 
 // A multiplier colour's power of ten.
-int exponentOfRow(int row)
+int exponentOfColour(int colour)
 {
-    return row == Pink ? -3 : row - Black;
+    return colour == Pink ? -3 : colour - Black;
 }
 
 // szinkod's example cases, tests/examples, which the README, the help, the autopkgtest and the
@@ -247,7 +248,7 @@ std::vector<std::string> listIn(const std::string &item, const std::string &star
     return entries;
 }
 
-const std::map<std::string, int> rowOfEnglishName = {{"silver", Silver}, {"gold", Gold}, {"black", Black},
+const std::map<std::string, int> colourOfEnglishName = {{"silver", Silver}, {"gold", Gold}, {"black", Black},
     {"brown", Brown}, {"red", Red}, {"orange", Orange}, {"yellow", Yellow}, {"green", Green}, {"blue", Blue},
     {"violet", Violet}, {"grey", Grey}, {"white", White}};
 
@@ -677,19 +678,19 @@ void TestSzinkod::helpColourTablesAreTheCode()
     std::set<int> listed;
     for (const std::string &entry : entries) {
         const auto space = entry.find(' ');
-        QVERIFY2(
-            space != std::string::npos && rowOfEnglishName.contains(entry.substr(0, space)), entry.c_str());
-        const int row = rowOfEnglishName.at(entry.substr(0, space));
+        QVERIFY2(space != std::string::npos && colourOfEnglishName.contains(entry.substr(0, space)),
+            entry.c_str());
+        const int colour = colourOfEnglishName.at(entry.substr(0, space));
         const std::string number = entry.substr(space + 1);
-        const auto &code = markings::fullCode[static_cast<std::size_t>(row)];
+        const auto &code = markings::fullCodeOf(colour);
         if (ppm) {
-            QCOMPARE(number, std::to_string(ppmOfRow.at(row)));
+            QCOMPARE(number, std::to_string(ppmOfColour.at(colour)));
             QCOMPARE(std::to_string(code.ppmPerKelvin), number);
         } else {
-            QCOMPARE(number, tolerancePercentOfRow.at(row));
+            QCOMPARE(number, tolerancePercentOfColour.at(colour));
             QCOMPARE(code.toleranceBasisPoints, basisPointsOfPercent.at(number));
         }
-        listed.insert(row);
+        listed.insert(colour);
     }
     std::set<int> offered;
     for (const auto colour : markings::offeredColours(count, static_cast<colourcode::Band>(band)))
@@ -870,8 +871,8 @@ void TestSzinkod::everyThreeAndFourBandMarkingDecodes()
         std::vector<std::optional<int>> tolerances = {none};
         if (four) {
             tolerances.clear();
-            for (const auto &[row, percent] : tolerancePercentOfRow)
-                tolerances.push_back(row);
+            for (const auto &[colour, percent] : tolerancePercentOfColour)
+                tolerances.push_back(colour);
         }
         for (int first = Brown; first <= White; ++first)
             for (int second = Black; second <= White; ++second)
@@ -882,13 +883,13 @@ void TestSzinkod::everyThreeAndFourBandMarkingDecodes()
                             args << word(tolerance);
                         const Result result = runCommand(args);
                         const int digits = 10 * digitOfColour(first) + digitOfColour(second);
-                        const std::string percent = four ? tolerancePercentOfRow.at(*tolerance) : "20";
+                        const std::string percent = four ? tolerancePercentOfColour.at(*tolerance) : "20";
                         const auto &[series, letter] = seriesAndLetterOfTolerance.at(percent);
                         auto got = fields(result.out);
                         const QString context = args.join(' ') + ": " + QString::fromStdString(result.out);
                         QVERIFY2(result.status == 0 && result.err.empty(), qPrintable(context));
-                        QVERIFY2(got["ohms"] == decimalOhms(digits, exponentOfRow(multiplier))
-                                && got["range"] == rangeOhms(digits, exponentOfRow(multiplier), percent)
+                        QVERIFY2(got["ohms"] == decimalOhms(digits, exponentOfColour(multiplier))
+                                && got["range"] == rangeOhms(digits, exponentOfColour(multiplier), percent)
                                 && got["tolerance"] == percent + " %" && got["iec"].back() == letter
                                 && got["series"].starts_with(series + ": ")
                                 && got["series"].ends_with("standard value") == inSeries(series, digits * 10)
@@ -912,35 +913,35 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
     const int standardFiveBand = 12 * (96 + 48 + 3 * 192);
     QCOMPARE(line, "readings   486000 valid (" + std::to_string(9 * standardFiveBand) + " standard)");
 
-    std::map<std::string, int> rowOfCaption;
-    for (int row = Silver; row <= White; ++row)
-        rowOfCaption[captionOfColour[row]] = row;
+    std::map<std::string, int> colourOfCaption;
+    for (int colour = Silver; colour <= White; ++colour)
+        colourOfCaption[captionOfColour[colour]] = colour;
     std::vector<bool> seen(12 * 12 * 12 * 12 * 12 * 12, false);
     int count = 0;
     while (std::getline(lines, line)) {
         const auto colon = line.find(": ");
         std::istringstream words(line.substr(11, colon - 11));
-        std::array<int, 6> rows{};
+        std::array<int, 6> colours{};
         int key = 0;
-        for (int &row : rows) {
+        for (int &colour : colours) {
             std::string caption;
             words >> caption;
-            row = rowOfCaption.at(caption);
-            key = key * 12 + row;
+            colour = colourOfCaption.at(caption);
+            key = key * 12 + colour;
         }
         QVERIFY2(!seen[static_cast<std::size_t>(key)], line.c_str());
         seen[static_cast<std::size_t>(key)] = true;
         const int digits
-            = 100 * digitOfColour(rows[0]) + 10 * digitOfColour(rows[1]) + digitOfColour(rows[2]);
-        const std::string percent = tolerancePercentOfRow.at(rows[4]);
+            = 100 * digitOfColour(colours[0]) + 10 * digitOfColour(colours[1]) + digitOfColour(colours[2]);
+        const std::string percent = tolerancePercentOfColour.at(colours[4]);
         const std::string series = seriesAndLetterOfTolerance.at(percent).first;
         const std::string expected = (inSeries(series, digits) ? "standard   " : "other      ")
-            + line.substr(11, colon - 11) + ": " + decimalOhms(digits, rows[3] - Black) + " ohm, " + percent
-            + " % (" + rangeOhms(digits, rows[3] - Black, percent) + "), " + series + ", "
-            + std::to_string(ppmOfRow.at(rows[5])) + " ppm/K";
+            + line.substr(11, colon - 11) + ": " + decimalOhms(digits, exponentOfColour(colours[3]))
+            + " ohm, " + percent + " % (" + rangeOhms(digits, exponentOfColour(colours[3]), percent) + "), "
+            + series + ", " + std::to_string(ppmOfColour.at(colours[5])) + " ppm/K";
         QCOMPARE(line, expected);
-        QVERIFY(
-            isOffered(1, rows[0]) && isOffered(2, rows[1]) && isOffered(3, rows[2]) && isOffered(5, rows[4]));
+        QVERIFY(isOffered(1, colours[0]) && isOffered(2, colours[1]) && isOffered(3, colours[2])
+            && isOffered(5, colours[4]));
         ++count;
     }
     QCOMPARE(count, 9 * 10 * 10 * 12 * 5 * 9);
@@ -964,7 +965,7 @@ void TestSzinkod::sixBandsReadTheirFirstFiveAsFiveBands()
                 const Result fiveBands = runCommand(five);
                 const Result sixBands = runCommand(QStringList(five) << word(tempco));
                 QCOMPARE(beforeReversed(sixBands.out),
-                    beforeReversed(fiveBands.out) + "tempco     " + std::to_string(ppmOfRow.at(tempco))
+                    beforeReversed(fiveBands.out) + "tempco     " + std::to_string(ppmOfColour.at(tempco))
                         + " ppm/K\n");
                 QCOMPARE(sixBands.status, 0);
                 ++checked;
