@@ -3,8 +3,9 @@
 # Builds the WebAssembly parts (scripts/build-web.sh) and, as their reference, the native
 # szinkod and szinkod_sweep of the release preset (the web preset's NATIVE_BUILD_DIR), then runs
 # the web preset's tests under node: szinkod's examples (tests/examples), a table of command
-# lines against the native szinkod as processes (web/same-command-lines.sh), and the sweep's
-# transcript against the native one (web/same-sweep.sh).
+# lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
+# transcript against the native one (web/same-sweep.sh), and the page's module in node
+# (web/bindings-test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
