@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the WebAssembly parts with the web preset (Debian's Emscripten, installed where
+# missing): build/web/szinkod.js, szinkod for node (node build/web/szinkod.js ARGS...), with
+# its wasm inside, szinkod_sweep.js beside it, and the page's module, build/web/site/bindings.js
+# with bindings.wasm.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/common.sh
+source scripts/lib/common.sh
+
+bash scripts/setup-debian.sh emscripten
+cmake --preset web >/dev/null
+cmake --build --preset web
+for file in build/web/szinkod.js build/web/site/bindings.js build/web/site/bindings.wasm; do
+    [ -s "$file" ] || fail "the build left no $file"
+done
+echo "build-web: build/web/szinkod.js and build/web/site/bindings.js"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the WebAssembly parts (scripts/build-web.sh) and, as their reference, the native
+# szinkod and szinkod_sweep of the release preset (the web preset's NATIVE_BUILD_DIR), then runs
+# the web preset's tests under node: szinkod's examples (tests/examples), a table of command
+# lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
+# transcript against the native one (web/same-sweep.sh), and the page's module in node
+# (web/bindings-test.mjs).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+
+bash scripts/build-web.sh
+[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+cmake --build --preset release --target szinkod szinkod_sweep
+ctest --preset web
+echo "test-web: $((SECONDS - started)) s"

@@ -1,0 +1,129 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# szinkod compiled to WebAssembly, run by node as a process of its own, against a native
+# szinkod: for each command line below, standard output, standard error and the exit status
+# byte for byte, with both streams to files, then both to pipes; and a write that fails
+# (standard output on /dev/full) reported alike.
+#
+# Usage: same-command-lines.sh NODE SZINKOD_JS NATIVE_SZINKOD
+set -uo pipefail
+if [ $# -ne 3 ]; then
+    echo "usage: $0 NODE SZINKOD_JS NATIVE_SZINKOD" >&2
+    exit 2
+fi
+node=$1 wasm=$2 native=$3
+if [ ! -x "$native" ]; then
+    echo "no native szinkod at $native: build it first (scripts/test-web.sh does)"
+    exit 1
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The words of a command line, separated by |; an empty field is an empty word.
+command_lines=(
+    ""
+    "--help"
+    "-h"
+    "--version"
+    "sárga|ibolya|fekete|barna|barna"
+    "SÁRGA|IBOLYA|FEKETE|BARNA|BARNA"
+    "sarga|ibolya|fekete|barna|barna"
+    "so\xcc\x88rga|ibolya|fekete|barna|barna"
+    "--json|brown|black|black|brown|brown"
+    "--json|sárga|ibolya|fekete|ezüst|-"
+    "barna|fekete|piros"
+    "sárga|lila|piros|arany"
+    "barna|fekete|fekete|barna|barna|barna"
+    "barna/vörös|fekete|fekete|barna|barna"
+    "--all|?|fekete|fekete|barna|barna"
+    "--json|?|?|fekete|barna"
+    "472"
+    "01C"
+    "4R7"
+    "4K7J"
+    "10R"
+    "--json|4K7J"
+    "--encode|4.7k"
+    "--encode|2.2M|0.25"
+    "--bands|6|--encode|4K7|1%|50"
+    "--json|--bands=4|--encode|0.47"
+    "--encode|4.7|k"
+    "--|-1|fekete|barna"
+    "fekete|piros|-|-|-"
+    "sárgás|ibolya|fekete|barna|barna"
+    "--json|zöld|kék"
+    "--encode|4.7x"
+    "--colour|vörös"
+    "--bands|7|--encode|1k"
+    "|sárga"
+    "Ω|µ|ő|ű|€"
+    "4\xc2\xa07|k"
+)
+
+# run PROGRAM... : one run with both streams to files (results in $scratch/PROGRAM's side).
+run_to_files() {
+    local side=$1
+    shift
+    local status=0
+    "$@" >"$scratch/$side.out" 2>"$scratch/$side.err" </dev/null || status=$?
+    echo "$status" >"$scratch/$side.status"
+}
+# The same with both streams to pipes, each read by cat into its file.
+run_to_pipes() {
+    local side=$1
+    shift
+    local status=0
+    rm -f "$scratch/out.pipe" "$scratch/err.pipe"
+    mkfifo "$scratch/out.pipe" "$scratch/err.pipe"
+    cat "$scratch/out.pipe" >"$scratch/$side.out" &
+    local out_reader=$!
+    cat "$scratch/err.pipe" >"$scratch/$side.err" &
+    local err_reader=$!
+    "$@" >"$scratch/out.pipe" 2>"$scratch/err.pipe" </dev/null || status=$?
+    wait "$out_reader" "$err_reader"
+    echo "$status" >"$scratch/$side.status"
+}
+
+failures=0 runs=0
+# compare HOW DESCRIPTION WORD...: the native szinkod and node's, run HOW, must agree.
+compare() {
+    local how=$1 description=$2 stream
+    shift 2
+    "$how" native "$native" "$@"
+    "$how" wasm "$node" "$wasm" "$@"
+    runs=$((runs + 1))
+    for stream in status out err; do
+        if ! cmp -s "$scratch/native.$stream" "$scratch/wasm.$stream"; then
+            failures=$((failures + 1))
+            echo "FAIL: szinkod $description ($how): $stream differs (native, then node)"
+            diff <(od -c "$scratch/native.$stream") <(od -c "$scratch/wasm.$stream") | head -n 8
+        fi
+    done
+}
+
+for line in "${command_lines[@]}"; do
+    printf -v line '%b' "$line"
+    IFS='|' read -r -a words <<<"$line"
+    for how in run_to_files run_to_pipes; do
+        compare "$how" "${words[*]}" "${words[@]}"
+    done
+done
+
+# A write that fails: szinkod must say so and end with status 1, as natively.
+run_to_full() {
+    local side=$1
+    shift
+    local status=0
+    "$@" >/dev/full 2>"$scratch/$side.err" </dev/null || status=$?
+    : >"$scratch/$side.out"
+    echo "$status" >"$scratch/$side.status"
+}
+compare run_to_full "--help >/dev/full" --help
+compare run_to_full "sárga ibolya fekete barna barna >/dev/full" sárga ibolya fekete barna barna
+if ! grep -q "cannot write" "$scratch/wasm.err"; then
+    failures=$((failures + 1))
+    echo "FAIL: a failed write is not reported under node: $(cat "$scratch/wasm.err")"
+fi
+
+echo "szinkod under node against native: $runs runs of ${#command_lines[@]} command lines, $failures differences"
+[ "$failures" -eq 0 ]
