@@ -78,6 +78,8 @@ private slots:
     void parseRecordsIntermediateState_data();
     void parseRecordsIntermediateState();
     void formatKeepsLongValuesWhole();
+    void formatRoundsTheExactBinaryValue_data();
+    void formatRoundsTheExactBinaryValue();
     void decimalPointIgnoresCommaLocale();
 
     void readAsWindowGivesStateAndBoxes_data();
@@ -354,6 +356,36 @@ void TestColourCode::formatKeepsLongValuesWhole()
     QCOMPARE(colourcode::formatResistance(1000.0), std::string("1000.000"));
     QCOMPARE(colourcode::formatResistance(0.001), std::string("  0.001"));
     QCOMPARE(colourcode::formatResistance(1e300).size(), std::size_t(301 + 4));
+}
+
+// The three decimals round the double's exact binary value, to nearest with ties to even, as a
+// correctly rounding printf("%.3f") does; the expected texts are such a printf's.
+void TestColourCode::formatRoundsTheExactBinaryValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "  0.000";
+    QTest::newRow("below half a thousandth") << 0.0004 << "  0.000";
+    QTest::newRow("0.0015 is stored a little above") << 0.0015 << "  0.002";
+    QTest::newRow("1.0005 is stored a little below") << 1.0005 << "  1.000";
+    QTest::newRow("9.9995 is stored a little below") << 9.9995 << "  9.999";
+    QTest::newRow("exact tie to even, down") << 0.0625 << "  0.062";
+    QTest::newRow("exact tie to even, up") << 0.1875 << "  0.188";
+    QTest::newRow("exact eighths") << 0.125 << "  0.125";
+    QTest::newRow("the window's 4.7 kOhm") << 4.7 << "  4.700";
+    QTest::newRow("0.07") << 0.07 << "  0.070";
+    QTest::newRow("wider than seven") << 123456.789 << "123456.789";
+    QTest::newRow("negative") << -1.5 << " -1.500";
+    QTest::newRow("smallest subnormal") << 5e-324 << "  0.000";
+    QTest::newRow("2^60, every digit exact") << 1152921504606846976.0 << "1152921504606846976.000";
+    QTest::newRow("1e22") << 1e22 << "10000000000000000000000.000";
+}
+
+void TestColourCode::formatRoundsTheExactBinaryValue()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(colourcode::formatResistance(value)), text);
 }
 
 void TestColourCode::decimalPointIgnoresCommaLocale()
