@@ -12,11 +12,11 @@ cd "$(dirname "$0")/.."
 started=$SECONDS
 
 bash scripts/build-web.sh
-if [ -z "${CHROMIUM:-}" ]; then
-    bash scripts/setup-debian.sh chromium npm
-else
-    bash scripts/setup-debian.sh npm
-fi
+# npm may come with a node of its own rather than as Debian's package.
+browser=()
+[ -n "${CHROMIUM:-}" ] || browser=(chromium)
+command -v npm >/dev/null 2>&1 || browser+=(npm)
+[ ${#browser[@]} -eq 0 ] || bash scripts/setup-debian.sh "${browser[@]}"
 (cd web && npm ci --no-audit --no-fund)
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
 cmake --build --preset release --target szinkod szinkod_sweep
