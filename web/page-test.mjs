@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window view (build/web/site) in headless Chromium: its layout against a table of the
 // window's controls written here, the worked results by real clicks, beeps, typed text, the
-// tab order and the title. The site is served from a local server of its own.
+// tab order, the title, Kilépés and a phone's screen. The site is served from a local server of its own.
 //
 // Usage: node page-test.mjs SITE_DIR [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
@@ -61,8 +61,8 @@ after(async () => {
 });
 
 // A fresh page on the window view, with every request and console error it made.
-async function openWindow(viewport = { width: 800, height: 600 }) {
-    const page = await browser.newPage({ viewport });
+async function openWindow(viewport = { width: 800, height: 600 }, device = {}) {
+    const page = await browser.newPage({ viewport, ...device });
     const requests = [];
     const errors = [];
     page.on('request', (request) => requests.push(request.url()));
@@ -262,6 +262,47 @@ describe('the window view', () => {
             visited.push(await page.evaluate(() => document.activeElement?.id ?? ''));
         }
         assert.deepEqual(visited, tabOrder);
+        await page.close();
+    });
+
+    test('on a phone: nothing scrolls sideways, cells of a thumb\'s size, taps pick', async () => {
+        const { page } = await openWindow({ width: 360, height: 740 }, { isMobile: true, hasTouch: true });
+        const seen = await page.evaluate(() => {
+            const rects = [...document.querySelectorAll('#Form1 > *')].map((element) => {
+                const box = element.getBoundingClientRect();
+                return { name: element.id, left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+            });
+            return { scrollWidth: document.documentElement.scrollWidth, rects };
+        });
+        assert.ok(seen.scrollWidth <= 360, `the page is ${seen.scrollWidth} px wide`);
+        for (const rect of seen.rects) {
+            assert.ok(rect.left >= 0 && rect.right <= 360, `${rect.name} across the screen's edge`);
+            if (/^Button/.test(rect.name)) {
+                assert.ok(rect.right - rect.left >= 24 && rect.bottom - rect.top >= 24,
+                    `${rect.name} is ${rect.right - rect.left} x ${rect.bottom - rect.top}`);
+            }
+        }
+        // The grid's rows overlap by a pixel in the window too; the buttons moved under the grid
+        // must not land on anything.
+        for (const a of seen.rects.filter((rect) => ['Button1', 'Button50'].includes(rect.name))) {
+            for (const b of seen.rects.filter((rect) => rect.name !== a.name)) {
+                const apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                assert.ok(apart, `${a.name} and ${b.name} overlap`);
+            }
+        }
+        // Sárga, Ibolya, Fekete, Barna, Barna and OK, by the cells' names in the window.
+        const taps = [['Button7', 'Sárga'], ['Button22', 'Ibolya'], ['Button27', 'Fekete'], ['Button40', 'Barna'],
+            ['Button52', 'Barna']];
+        for (const [name, caption] of taps) {
+            assert.equal(await page.textContent(`#${name}`), caption);
+            await page.tap(`#${name}`);
+        }
+        await page.tap('#Button2');
+        assert.equal(await beeps(page), 1, 'a tapped inactive cell beeps');
+        await page.tap('#Button1');
+        assert.deepEqual(await boxTexts(page), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm']);
+        if (screenshot)
+            await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });
         await page.close();
     });
 

@@ -10,8 +10,6 @@ const form = document.getElementById('Form1');
 
 document.title = table.title;
 form.setAttribute('aria-label', table.title);
-form.style.width = `${table.width}px`;
-form.style.height = `${table.height}px`;
 form.style.background = table.windowLook.background;
 
 // A control without a look of its own has the window's font; its background stays the page's
@@ -41,10 +39,14 @@ function elementOf(control) {
     } else {
         element.textContent = control.caption;
     }
-    element.style.left = `${control.left}px`;
-    element.style.top = `${control.top}px`;
-    element.style.width = `${control.width}px`;
-    element.style.height = `${control.height}px`;
+    const narrow = narrowPlaces.get(control.name);
+    element.style.setProperty('--left', control.left);
+    element.style.setProperty('--top', control.top);
+    element.style.setProperty('--width', control.width);
+    element.style.setProperty('--height', control.height);
+    element.style.setProperty('--narrow-left', narrow.left);
+    element.style.setProperty('--narrow-top', narrow.top);
+    element.style.setProperty('--narrow-width', narrow.width);
     applyLook(element, control.look);
     if (control.accessibleName)
         element.setAttribute('aria-label', control.accessibleName);
@@ -55,6 +57,37 @@ function elementOf(control) {
         element.setAttribute('aria-description', description);
     return element;
 }
+
+// Where the window does not fit across, the controls beside the grid (OK, Kilépés) go in a row
+// under the rest, and the rest is narrowed to the page's width, its heights kept: left and
+// width as percentages of the window's width, tops in pixels.
+function narrowLayout() {
+    const cells = table.controls.filter((control) => control.band !== undefined);
+    const gridRight = Math.max(...cells.map((cell) => cell.left + cell.width));
+    const margin = Math.min(...table.controls.map((control) => control.left));
+    const beside = table.controls.filter((control) => control.left >= gridRight).sort((a, b) => a.top - b.top);
+    const rest = table.controls.filter((control) => control.left < gridRight);
+    const width = Math.max(...rest.map((control) => control.left + control.width)) + margin;
+    const restBottom = Math.max(...rest.map((control) => control.top + control.height));
+    const percent = (pixels) => (pixels / width) * 100;
+    const places = new Map();
+    for (const control of rest)
+        places.set(control.name, { left: percent(control.left), top: control.top, width: percent(control.width) });
+    const besideWidth = (width - margin * (beside.length + 1)) / beside.length;
+    const rowTop = restBottom + margin;
+    beside.forEach((control, index) => places.set(control.name,
+        { left: percent(margin + index * (besideWidth + margin)), top: rowTop, width: percent(besideWidth) }));
+    const height = rowTop + Math.max(...beside.map((control) => control.height));
+    return { places, height };
+}
+const { places: narrowPlaces, height: narrowHeight } = narrowLayout();
+form.style.setProperty('--width', table.width);
+form.style.setProperty('--height', table.height);
+form.style.setProperty('--narrow-height', narrowHeight);
+const narrowView = matchMedia(`(max-width: ${table.width - 1}px)`);
+const fitWidth = () => form.classList.toggle('narrow', narrowView.matches);
+narrowView.addEventListener('change', fitWidth);
+fitWidth();
 
 // The box a caption stands before: the nearest one on its row to its right, or the one right
 // under it in its column. A caption with none (the credit) ends the window.
