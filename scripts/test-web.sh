@@ -4,13 +4,20 @@
 # szinkod and szinkod_sweep of the release preset (the web preset's NATIVE_BUILD_DIR), then runs
 # the web preset's tests under node: szinkod's examples (tests/examples), a table of command
 # lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
-# transcript against the native one (web/same-sweep.sh), and the page's module in node
-# (web/bindings-test.mjs).
+# transcript against the native one (web/same-sweep.sh), the page's module in node
+# (web/bindings-test.mjs), and the window view in headless Chromium (web/page-test.mjs: Debian's
+# chromium, or the one CHROMIUM names, driven by playwright-core from web/package-lock.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 
 bash scripts/build-web.sh
+# npm may come with a node of its own rather than as Debian's package.
+browser=()
+[ -n "${CHROMIUM:-}" ] || browser=(chromium)
+command -v npm >/dev/null 2>&1 || browser+=(npm)
+[ ${#browser[@]} -eq 0 ] || bash scripts/setup-debian.sh "${browser[@]}"
+(cd web && npm ci --no-audit --no-fund)
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
 cmake --build --preset release --target szinkod szinkod_sweep
 ctest --preset web
