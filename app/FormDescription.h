@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace form {
@@ -70,6 +71,17 @@ inline constexpr std::array<std::string_view, columnCount> bandDescription = {
 };
 // clang-format on
 inline constexpr std::string_view inactiveDescription = "ebben a sávban nem választható";
+
+// What a screen reader says of a grid cell beside its caption: its band, and for an inactive
+// cell also the colour whose row it stands in and that it cannot be chosen there.
+inline std::string cellDescription(colourcode::Band band, colourcode::ColourIndex colour)
+{
+    const std::string bandText(bandDescription[colourcode::indexOf(band)]);
+    if (colourcode::isOffered(band, colour))
+        return bandText;
+    return bandText + ": " + std::string(colourcode::captionOf(colour)) + " "
+        + std::string(inactiveDescription);
+}
 
 struct GridCell {
     int button; // ButtonN

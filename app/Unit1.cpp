@@ -64,11 +64,7 @@ void TForm1::cellBuilt(
     clickOnEnter(button);
     const bool offered = colourcode::isOffered(band, colour);
     // The five "Barna" buttons differ only by their column; say which band it is.
-    const QString bandText = toQString(form::bandDescription[colourcode::indexOf(band)]);
-    button.setAccessibleDescription(offered ? bandText
-                                            : QStringLiteral("%1: %2 %3")
-                                                  .arg(bandText, toQString(colourcode::captionOf(colour)),
-                                                      toQString(form::inactiveDescription)));
+    button.setAccessibleDescription(toQString(form::cellDescription(band, colour)));
     focusChain_.at(static_cast<std::size_t>(cell.tabOrder)) = &button;
 
     if (offered)

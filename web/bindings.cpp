@@ -139,7 +139,7 @@ val formTable()
             control.set("colour", colour);
             control.set("colourName", textOf(colourcode::captionOf(colour)));
             control.set("offered", offered);
-            control.set("bandDescription", textOf(form::bandDescription[column]));
+            control.set("accessibleDescription", textOf(form::cellDescription(band, colour)));
             controls.call<void>("push", control);
         }
     for (const form::Control &entry : form::controls) {
@@ -175,7 +175,6 @@ val formTable()
     table.set("evaluateButton", "Button" + std::to_string(form::evaluateButton));
     table.set("exitButton", "Button" + std::to_string(form::exitButton));
     table.set("focusableCount", form::focusableCount);
-    table.set("inactiveDescription", textOf(form::inactiveDescription));
     table.set("controls", controls);
     return table;
 }

@@ -50,11 +50,8 @@ function elementOf(control) {
     applyLook(element, control.look);
     if (control.accessibleName)
         element.setAttribute('aria-label', control.accessibleName);
-    const description = control.band === undefined
-        ? control.accessibleDescription
-        : [control.bandDescription, control.offered ? '' : table.inactiveDescription].filter(Boolean).join(', ');
-    if (description)
-        element.setAttribute('aria-description', description);
+    if (control.accessibleDescription)
+        element.setAttribute('aria-description', control.accessibleDescription);
     return element;
 }
 
