@@ -13,7 +13,7 @@ source scripts/lib/common.sh
 bash scripts/setup-debian.sh emscripten fonttools
 cmake --preset web >/dev/null
 cmake --build --preset web
-for file in build/web/szinkod.js build/web/site/{index.html,window.js,bindings.js,bindings.wasm,captions.woff}; do
+for file in build/web/szinkod.js build/web/site/{index.html,page.js,window.js,bindings.js,bindings.wasm,captions.woff}; do
     [ -s "$file" ] || fail "the build left no $file"
 done
 echo "build-web: build/web/szinkod.js and the site in build/web/site"

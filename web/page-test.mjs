@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window view (build/web/site) in headless Chromium: its layout against a table of the
 // window's controls written here, the worked results by real clicks, beeps, typed text, the
-// tab order, the title, Kilépés and a phone's screen. The site is served from a local server of its own.
+// tab order, the title, Kilépés and a phone's screen, on a local server (test-browser.mjs).
 //
 // Usage: node page-test.mjs SITE_DIR [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
+import { launchBrowser, startServer } from './test-browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -19,41 +16,12 @@ if (!siteDir) {
     process.exit(2);
 }
 
-const types = {
-    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-    '.wasm': 'application/wasm', '.woff': 'font/woff', '.png': 'image/png',
-};
-function serve(root) {
-    return http.createServer((request, response) => {
-        const local = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = path.join(root, local.endsWith('/') ? `${local}index.html` : local);
-        if (!file.startsWith(path.resolve(root)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-        response.end(fs.readFileSync(file));
-    });
-}
-
-function chromiumPath() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
-    return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
 let server;
 let origin;
 let browser;
 before(async () => {
-    server = serve(path.resolve(siteDir));
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    origin = `http://127.0.0.1:${server.address().port}`;
-    browser = await chromium.launch({
-        executablePath: chromiumPath(),
-        headless: true,
-        args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-    });
+    ({ server, origin } = await startServer(path.resolve(siteDir)));
+    browser = await launchBrowser();
 });
 after(async () => {
     await browser?.close();
