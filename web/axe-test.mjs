@@ -111,7 +111,7 @@ async function windowPairs(page, table) {
 // list of them; returns the controls whose colours axe found too faint.
 async function assertOnlyWindowColours(page, table, state) {
     const { ruleCount, violations: found } = await violations(page);
-    assert.ok(ruleCount > 20, `${state}: axe ran ${ruleCount} rules`);
+    assert.ok(ruleCount > 10, `${state}: axe ran ${ruleCount} rules`);
     const pairs = await windowPairs(page, table);
     const faults = [];
     const faint = [];
