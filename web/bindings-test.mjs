@@ -84,9 +84,27 @@ check('inactive cells and places outside the grid are refused and change nothing
         [1, colourNamed('Fekete')], [5, colourNamed('Arany')], [5, colourNamed('Fehér')],
         [0, colourNamed('Barna')], [6, colourNamed('Barna')], [1, -1], [1, 12],
     ];
-    for (const [band, colour] of refused)
+    for (const [band, colour] of refused) {
         assert.equal(state.pick(band, colour), false, `band ${band}, colour ${colour}`);
+        assert.deepEqual(state.written(), [], `band ${band}, colour ${colour} writes no box`);
+    }
     assert.deepEqual(state.evaluate(), nothing);
+    state.delete();
+});
+
+check('written() names the boxes the last pick or OK wrote, and no other', () => {
+    const state = new core.WindowState();
+    assert.deepEqual(state.written(), []);
+    state.pick(2, colourNamed('Fekete'));
+    assert.deepEqual(state.written(), [2]);
+    state.pick(2, colourNamed('Fekete'));
+    assert.deepEqual(state.written(), [2], 'the same colour again');
+    state.evaluate();
+    assert.deepEqual(state.written(), [6, 8], 'OK without a tolerance');
+    state.pick(5, colourNamed('Barna'));
+    assert.deepEqual(state.written(), [5]);
+    state.evaluate();
+    assert.deepEqual(state.written(), [6, 7, 8], 'OK with a tolerance');
     state.delete();
 });
 

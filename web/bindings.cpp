@@ -39,6 +39,33 @@ val boxTextsOf(const colourcode::BoxTexts &boxes)
     return texts;
 }
 
+// The eight boxes' texts, and which of them the last click wrote: the page writes only those,
+// so a box the core leaves alone keeps what it shows, typed text too, as in the window.
+class WrittenBoxes final : public colourcode::BoxWriter {
+public:
+    void setBoxText(colourcode::Box box, std::string_view text) override
+    {
+        texts_.setBoxText(box, text);
+        written_[colourcode::indexOf(box)] = true;
+    }
+    void startClick() { written_.fill(false); }
+    const colourcode::BoxTexts &texts() const { return texts_; }
+
+    // The numbers of the boxes written since the click began, Edit1 as 1.
+    val written() const
+    {
+        val numbers = val::array();
+        for (int number = 1; number <= colourcode::boxCount; ++number)
+            if (written_[colourcode::indexOf(static_cast<colourcode::Box>(number))])
+                numbers.call<void>("push", number);
+        return numbers;
+    }
+
+private:
+    colourcode::BoxTexts texts_;
+    std::array<bool, colourcode::boxCount> written_{};
+};
+
 // What the window holds between clicks, without the window.
 class WindowState {
 public:
@@ -46,6 +73,7 @@ public:
     // does not offer (an inactive cell), which changes nothing.
     bool pick(int band, int colour)
     {
+        boxes_.startClick();
         const auto place = static_cast<colourcode::Band>(band);
         return colourcode::isWindowBand(place) && colourcode::pick(selection_, boxes_, place, colour);
     }
@@ -53,17 +81,21 @@ public:
     // "OK": the eight boxes' texts after the evaluation.
     val evaluate()
     {
+        boxes_.startClick();
         colourcode::evaluate(selection_, UnitIndex, boxes_);
         return boxes();
     }
 
     // The eight boxes' texts as they are.
-    val boxes() const { return boxTextsOf(boxes_); }
+    val boxes() const { return boxTextsOf(boxes_.texts()); }
+
+    // The boxes the last pick or "OK" wrote, by number (Edit1 as 1).
+    val written() const { return boxes_.written(); }
 
 private:
     colourcode::SelectionState selection_;
     std::int32_t UnitIndex = 0; // the window's prefix counter
-    colourcode::BoxTexts boxes_;
+    WrittenBoxes boxes_;
 };
 
 // szinkod on these words, as its command line without the program's name.
@@ -187,7 +219,8 @@ EMSCRIPTEN_BINDINGS(bindings)
         .constructor<>()
         .function("pick", &WindowState::pick)
         .function("evaluate", &WindowState::evaluate)
-        .function("boxes", &WindowState::boxes);
+        .function("boxes", &WindowState::boxes)
+        .function("written", &WindowState::written);
     emscripten::function("run", &run);
     emscripten::function("formTable", &formTable);
 }

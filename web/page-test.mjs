@@ -222,6 +222,23 @@ describe('the window view', () => {
         await page.close();
     });
 
+    test('OK writes the value, the unit and a picked tolerance only; a pick writes its box even unchanged', async () => {
+        const { page } = await openWindow();
+        await pickAll(page, ['Barna', 'Fekete', 'Fekete', 'Barna']);
+        await page.fill('#Edit1', 'gépelt');
+        await page.fill('#Edit7', 'tűrés');
+        await page.click('#Button1');
+        assert.deepEqual(await boxTexts(page), ['gépelt', 'Fekete', 'Fekete', 'Barna', '', '1000.000', 'tűrés', 'Ohm'],
+            'a band box and, without a tolerance, the tolerance box keep typed text');
+        await pick(page, 1, 'Barna');
+        assert.equal(await page.inputValue('#Edit1'), 'Barna', 'the same colour again writes its box');
+        await page.fill('#Edit8', 'gépelt');
+        await pick(page, 5, 'Vörös');
+        await page.click('#Button1');
+        assert.deepEqual(await boxTexts(page), ['Barna', 'Fekete', 'Fekete', 'Barna', 'Vörös', '1000.000', ' 2    %', 'Ohm']);
+        await page.close();
+    });
+
     test('Tab visits the 70 controls in the window\'s order, never a caption', async () => {
         const { page } = await openWindow();
         const visited = [];

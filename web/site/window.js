@@ -121,15 +121,12 @@ export function startWindowView(core) {
 
     const boxElements = boxes.map((box) => box.name).sort((a, b) => Number(a.slice(4)) - Number(b.slice(4)))
         .map((name) => document.getElementById(name));
-    let shown = state.boxes();
-
-    // The boxes as the core has them: "OK" writes all eight, a pick those it changed.
-    function show(texts, all) {
-        texts.forEach((text, index) => {
-            if (all || text !== shown[index])
-                boxElements[index].value = text;
-        });
-        shown = texts;
+    // The boxes the core wrote in its last pick or "OK"; the others keep what they show, typed
+    // text too, as the window's do.
+    function showWritten() {
+        const texts = state.boxes();
+        for (const number of state.written())
+            boxElements[number - 1].value = texts[number - 1];
     }
 
     let audio = null;
@@ -153,11 +150,14 @@ export function startWindowView(core) {
                 return;
             }
             state.pick(cell.band, cell.colour);
-            show(state.boxes(), false);
+            showWritten();
         });
     }
 
-    document.getElementById(table.evaluateButton).addEventListener('click', () => show(state.evaluate(), true));
+    document.getElementById(table.evaluateButton).addEventListener('click', () => {
+        state.evaluate();
+        showWritten();
+    });
 
     // An installed app's or a script-opened window closes; a tab the browser keeps open says so.
     const closeNote = document.getElementById('closeNote');
