@@ -21,7 +21,7 @@ endforeach()
 set(IDENTITY_DIR ${PROJECT_BINARY_DIR}/identity)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/identity.h.in ${IDENTITY_DIR}/identity.h @ONLY)
 file(CONFIGURE OUTPUT ${IDENTITY_DIR}/identity.txt
-     CONTENT "id=@APP_ID@\ntitle=@APP_TITLE@\nversion=@PROJECT_VERSION@\n" @ONLY)
+     CONTENT "id=@APP_ID@\ntitle=@APP_TITLE@\nversion=@PROJECT_VERSION@\ncommand=@APP_COMMAND@\n" @ONLY)
 
 add_library(identity INTERFACE)
 target_include_directories(identity INTERFACE ${IDENTITY_DIR})
