@@ -118,7 +118,7 @@ const workerFile = 'sw.js';
 const cachedSiteFiles = siteFiles.filter((file) => file !== workerFile).sort();
 
 describe('the page installed and without a network', () => {
-    test('the manifest is linked and valid, named as the window, its icons at their sizes', async () => {
+    test('the manifest is linked and valid, named as the window, its icons at their sizes: installable', async () => {
         const page = await openWindow(`${origin}/index.html`);
         const session = await context.newCDPSession(page);
         const { url, errors } = await session.send('Page.getAppManifest');
@@ -140,6 +140,10 @@ describe('the page installed and without a network', () => {
         assert.deepEqual(sizes.map(([declared]) => declared).sort(), ['192x192', '512x512']);
         for (const [declared, type, loaded] of sizes)
             assert.deepEqual([type, loaded], ['image/png', declared], `the icon of ${declared}`);
+        // A test's profile is off the record, where nothing installs; any other reason is the page's.
+        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'), [],
+            'Chromium would install it');
         const { appId } = await session.send('Page.getAppId');
         assert.equal(appId, `${origin}/`, 'the app is its folder, whatever page was opened');
         await page.close();
