@@ -18,7 +18,7 @@ if (!siteDir) {
 }
 const runs = 9;
 
-// The first colour cell of the first band and the box it writes (the window's names).
+// A colour cell of the first band (Sárga) and the box it writes, by the window's names.
 const cell = 'Button7';
 const box = 'Edit1';
 
@@ -29,8 +29,9 @@ function median(values) {
 }
 
 // In the page, before its own scripts, times on its clock (0 is the navigation's start): when the
-// window view is ready (benchReady then gives the cell's centre), the frame after that (the
-// view drawn), when the click comes in and the frame after its handler filled the box.
+// window view is ready (benchReady then gives the cell's centre), when its text is first drawn
+// (the first contentful paint), when the click comes in and the frame after its handler filled
+// the box.
 function recordTimes({ cell, box }) {
     const times = {};
     window.benchTimes = times;
@@ -39,12 +40,15 @@ function recordTimes({ cell, box }) {
             if (document.getElementById('Form1')?.dataset.ready !== 'true')
                 return;
             times.ready = performance.now();
-            requestAnimationFrame(() => { times.drawn = performance.now(); });
             observer.disconnect();
             const rect = document.getElementById(cell).getBoundingClientRect();
             resolve({ x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 });
         }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
     });
+    new PerformanceObserver((entries) => {
+        for (const entry of entries.getEntriesByName('first-contentful-paint'))
+            times.drawn = entry.startTime;
+    }).observe({ type: 'paint', buffered: true });
     window.addEventListener('click', (event) => {
         if (times.answered !== undefined || !document.getElementById(box)?.value)
             return;
@@ -63,18 +67,19 @@ async function visit(context, url) {
     const { x, y } = await page.evaluate(() => window.benchReady);
     await Promise.all(['mousePressed', 'mouseReleased'].map((type) =>
         session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 })));
-    await page.waitForFunction(() => window.benchTimes.answered !== undefined);
+    await page.waitForFunction(() => window.benchTimes.answered !== undefined && window.benchTimes.drawn !== undefined);
     const times = await page.evaluate(() => window.benchTimes);
     await page.close();
-    return times;
+    // A pick answered before the page was first drawn is seen only then.
+    return { ...times, shown: Math.max(times.answered, times.drawn) };
 }
 
-// Milliseconds from the navigation's start, medians: the view ready, drawn, the click come in
-// (the driver's round trip in between), the pick shown.
+// Milliseconds from the navigation's start, each a median of its own: the view ready, drawn, the
+// click come in (the driver's round trip after ready), the pick shown.
 function report(label, visits) {
     const figure = (key) => median(visits.map((times) => times[key])).toFixed(0).padStart(4);
     console.log(`${label.padEnd(44)} ready ${figure('ready')}  drawn ${figure('drawn')}  click in `
-        + `${figure('clicked')}  first pick shown ${figure('answered')} ms  (${visits.length} runs)`);
+        + `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs)`);
 }
 
 const { server, origin } = await startServer(path.resolve(siteDir));
