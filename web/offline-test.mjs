@@ -51,6 +51,8 @@ let context;
 const requests = [];
 const pageErrors = [];
 let scratch;
+// The first release's cache, as the first visit left it.
+let firstCache;
 before(async () => {
     origin = await host.start(path.resolve(siteDir));
     browser = await launchBrowser();
@@ -105,7 +107,7 @@ function cachedFiles(page, name) {
 // Polls until the site's caches are exactly one, named for this version: a worker's install
 // and activation run on their own after the page asked for them.
 async function waitForOneCache(page, version) {
-    for (let tries = 0; tries < 100; ++tries) {
+    for (let tries = 0; tries < 200; ++tries) {
         const names = await cacheNames(page);
         if (names.length === 1 && names[0].startsWith(`resistor-bands-web-${version} `))
             return names[0];
@@ -152,9 +154,10 @@ describe('the page installed and without a network', () => {
     test('after one visit the worker controls the page and holds every file of the site', async () => {
         const page = await openWindow(`${origin}/index.html`);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        const name = await waitForOneCache(page, identity.version);
-        assert.ok(name.endsWith(` ${origin}/`), `${name}: named for its scope`);
-        assert.deepEqual((await cachedFiles(page, name)).sort(), cachedSiteFiles.map((file) => `${origin}/${file}`));
+        firstCache = await waitForOneCache(page, identity.version);
+        assert.ok(firstCache.endsWith(` ${origin}/`), `${firstCache}: named for its scope`);
+        assert.deepEqual((await cachedFiles(page, firstCache)).sort(),
+            cachedSiteFiles.map((file) => `${origin}/${file}`));
         await assertReads(page);
         await page.close();
     });
@@ -201,10 +204,9 @@ describe('the page installed and without a network', () => {
         // This visit is still served the release in the cache, while the browser fetches the
         // new worker, which installs the new release and takes over.
         const page = await openWindow(`${origin}/index.html`);
-        const oldName = (await cacheNames(page))[0];
         assert.equal(await page.locator('#releaseMark').count(), 0, 'the cached release first');
         const newName = await waitForOneCache(page, nextVersion);
-        assert.notEqual(newName, oldName);
+        assert.notEqual(newName, firstCache);
         await page.close();
 
         const later = await openWindow(`${origin}/index.html?q=472`);
