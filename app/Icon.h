@@ -11,10 +11,12 @@
 
 inline constexpr int iconDrawnSize = 32;
 
-// The sizes of the committed icon files: the desktop icon theme's PNGs, and the images inside
-// the Windows .ico.
+// The sizes of the committed icon files: the desktop icon theme's PNGs, the images inside
+// the Windows .ico, and the web page's home-screen icons (icons/web/, kept out of the desktop
+// theme's folder, whose every PNG is installed).
 inline constexpr std::array desktopIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 inline constexpr std::array windowsIconSizes = {16, 24, 32, 48, 64, 256};
+inline constexpr std::array webIconSizes = {192, 512};
 
 // The icon at `size` pixels square.
 QImage resistorIcon(int size = iconDrawnSize);

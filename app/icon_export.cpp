@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the icon files that the desktop menu and the Windows program file use, from the
-// icon drawing: icon_export <folder>. scripts/icons.sh runs it into app/icons.
+// Writes the icon files that the desktop menu, the Windows program file and the web page use,
+// from the icon drawing: icon_export <folder> (the page's into <folder>/web). scripts/icons.sh
+// runs it into app/icons.
 
 #include "Icon.h"
 
@@ -102,6 +103,12 @@ int main(int argc, char *argv[])
         written = resistorIcon(size).save(name, "PNG") && written;
     }
     written = writeIco(folder.filePath(QStringLiteral("resistor.ico")), windowsIconSizes) && written;
+    const QDir webFolder(folder.filePath(QStringLiteral("web")));
+    written = folder.mkpath(QStringLiteral("web")) && written;
+    for (const int size : webIconSizes) {
+        const QString name = webFolder.filePath(QStringLiteral("resistor-%1.png").arg(size));
+        written = resistorIcon(size).save(name, "PNG") && written;
+    }
 
     if (!written) {
         std::fprintf(stderr, "icon_export: could not write every file into %s\n", argv[1]);

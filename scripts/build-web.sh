@@ -3,8 +3,10 @@
 # Builds the WebAssembly parts with the web preset (Debian's Emscripten, installed where
 # missing): build/web/szinkod.js, szinkod for node (node build/web/szinkod.js ARGS...), with
 # its wasm inside, szinkod_sweep.js beside it, and the site, build/web/site: the window view
-# (index.html, window.css, window.js), the page's module (bindings.js with bindings.wasm) and
-# the captions' face cut down with fonttools (captions.woff).
+# (index.html, window.css, window.js), the page's module (bindings.js with bindings.wasm), the
+# captions' face cut down with fonttools (captions.woff), the manifest with its icons and the
+# service worker (sw.js), all listed in build/web/site-files.txt; and the release's zip of
+# them, build/web/resistor-bands-web-<version>.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=SCRIPTDIR/lib/common.sh
@@ -13,7 +15,10 @@ source scripts/lib/common.sh
 bash scripts/setup-debian.sh emscripten fonttools
 cmake --preset web >/dev/null
 cmake --build --preset web
-for file in build/web/szinkod.js build/web/site/{index.html,page.js,window.js,bindings.js,bindings.wasm,captions.woff}; do
+identity=build/web/identity/identity.txt
+release=build/web/$(sed -n 's/^command=//p' "$identity")-web-$(sed -n 's/^version=//p' "$identity").zip
+mapfile -t site_files <build/web/site-files.txt
+for file in build/web/szinkod.js "${site_files[@]/#/build/web/site/}" "$release"; do
     [ -s "$file" ] || fail "the build left no $file"
 done
-echo "build-web: build/web/szinkod.js and the site in build/web/site"
+echo "build-web: build/web/szinkod.js, the site in build/web/site and $release"

@@ -5,3 +5,8 @@ import { startWindowView } from './window.js';
 
 const core = await loadBindings();
 startWindowView(core);
+
+// Kept for use without a network (sw.js), once the page has what it needs; a browser without
+// service workers, or one that refuses this one, loads the page from the host each time.
+if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch(() => {});
