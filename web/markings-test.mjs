@@ -103,11 +103,16 @@ function shown(page) {
 // The radio of this caption in band `band`'s group, found by their accessible names.
 function choiceOf(page, band, caption) {
     const name = caption === '?' ? 'nem tudom (?)' : caption;
-    return page.getByRole('group', { name: new RegExp(`^${band}\\. sáv`) }).getByRole('radio', { name, exact: true });
+    const group = page.getByRole('group', { name: new RegExp(`^${band}\\. sáv`) });
+    return group.getByRole('radio', { name, exact: true });
+}
+
+function countOf(page, count) {
+    return page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: String(count) });
 }
 
 async function pickBands(page, captions, how = 'click') {
-    await page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: String(captions.length) })[how]();
+    await countOf(page, captions.length)[how]();
     for (const [index, caption] of captions.entries())
         await choiceOf(page, index + 1, caption)[how]();
 }
@@ -278,7 +283,7 @@ describe('the markings view', () => {
     test('every colour the pickers offer has its own swatch', async () => {
         const { page } = await openView();
         for (const count of ['3', '6']) {
-            await page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: count }).click();
+            await countOf(page, count).click();
             const swatches = await page.evaluate(() => [...document.querySelectorAll('#pickers .chip')].map((chip) => ({
                 name: chip.querySelector('.name').textContent,
                 colour: getComputedStyle(chip.querySelector('.swatch')).backgroundColor,
@@ -460,7 +465,7 @@ describe('the markings view', () => {
     test('on a phone: nothing scrolls sideways, targets of a thumb\'s size, taps pick', async () => {
         const { page, seen } = await openView('', { width: 360, height: 740 }, { isMobile: true, hasTouch: true });
         for (const count of ['6', '4']) {
-            await page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: count }).tap();
+            await countOf(page, count).tap();
             const sizes = await page.evaluate(() => ({
                 scrollWidth: document.documentElement.scrollWidth,
                 targets: [...document.querySelectorAll('#markings .chip, #markings button, #markings input[type="text"], '

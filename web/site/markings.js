@@ -255,9 +255,10 @@ export function startMarkingsView(core) {
         draw(agreed);
         // A band of alternatives (a/b) is no single pick, nor ?.
         if (!fromPicks)
-            pickAs(agreed.map((caption, index) => (caption === unknownWord && words[index] !== unknownWord ? null : caption)));
-        answer.textContent = `${number(listing.count)} lehetséges olvasat, ebből ${number(listing.standardCount)} `
-            + 'szabványos érték.';
+            pickAs(agreed.map((caption, index) =>
+                (caption === unknownWord && words[index] !== unknownWord ? null : caption)));
+        answer.textContent = `${number(listing.count)} lehetséges olvasat, `
+            + `ebből ${number(listing.standardCount)} szabványos érték.`;
         const items = listing.readings.map((reading) => element('li', { class: 'candidate' },
             element('span', { class: 'strip' }, ...reading.colours.map((caption) => swatchElement(caption))),
             element('span', { class: 'colours', text: coloursText(reading.colours)
@@ -287,7 +288,8 @@ export function startMarkingsView(core) {
             if (reading.tolerancePercent !== null)
                 facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
             else
-                facts.push(['Tűrés', `nincs a kódon; ${percentText(reading.usualTolerancePercent)} feltételezve`]);
+                facts.push(['Tűrés', `nincs a kódon; ${percentText(reading.usualTolerancePercent)} `
+                    + 'feltételezve']);
             if (reading.range !== null)
                 facts.push(['Tartomány', rangeText(reading.range, reading.ohms)]);
             facts.push(['IEC-kód', reading.iec], ['Szabványsor', seriesText(reading.series)]);
@@ -368,7 +370,8 @@ export function startMarkingsView(core) {
             const group = element('fieldset', { class: 'band' },
                 element('legend', { text: `${band.number}. sáv: ${roles[index]}` }));
             const chips = element('div', { class: 'chips' },
-                ...band.offers.map(captionOf).map((caption) => choice(name, caption, caption, picks[index] === caption)),
+                ...band.offers.map(captionOf)
+                    .map((caption) => choice(name, caption, caption, picks[index] === caption)),
                 choice(name, unknownWord, unknownWord, picks[index] === unknownWord, 'nem tudom (?)'));
             group.append(chips);
             group.addEventListener('change', (event) => {
@@ -381,7 +384,8 @@ export function startMarkingsView(core) {
 
     function readPicks() {
         if (picks.some((pick) => pick === null)) {
-            const missing = picks.map((pick, index) => (pick === null ? index + 1 : null)).filter((band) => band !== null);
+            const missing = picks.map((pick, index) => (pick === null ? index + 1 : null))
+                .filter((band) => band !== null);
             draw(picks);
             answer.textContent = `Válasszon színt a(z) ${missing.join('., ')}. sávnak is.`;
             details.replaceChildren();
@@ -409,7 +413,8 @@ export function startMarkingsView(core) {
     countChips.replaceChildren(...counts.map((count) => {
         const input = element('input', { type: 'radio', name: 'bandCount', value: String(count) });
         input.checked = count === bandCount;
-        return element('label', { class: 'chip count' }, input, element('span', { class: 'name', text: String(count) }));
+        return element('label', { class: 'chip count' }, input,
+            element('span', { class: 'name', text: String(count) }));
     }));
     countChips.addEventListener('change', (event) => {
         bandCount = Number(event.target.value);
@@ -432,7 +437,8 @@ export function startMarkingsView(core) {
     const encodeValue = document.getElementById('encodeValue');
     const encodeTolerance = document.getElementById('encodeTolerance');
     const encodeTempco = document.getElementById('encodeTempco');
-    encodeBands.replaceChildren(...counts.map((count) => element('option', { value: String(count), text: String(count) })));
+    encodeBands.replaceChildren(...counts.map((count) =>
+        element('option', { value: String(count), text: String(count) })));
     encodeBands.value = String(counts.includes(5) ? 5 : counts[0]);
     function fitEncodeFields() {
         const roles = markingOf(Number(encodeBands.value)).bands.map((band) => band.role);
