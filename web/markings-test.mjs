@@ -100,21 +100,27 @@ function shown(page) {
     });
 }
 
-// The radio of this caption in band `band`'s group, found by their accessible names.
+// The radio (or checkbox) of this caption in band `band`'s group, found by their accessible names.
 function choiceOf(page, band, caption) {
     const name = caption === '?' ? 'nem tudom (?)' : caption;
     const group = page.getByRole('group', { name: new RegExp(`^${band}\\. sáv`) });
-    return group.getByRole('radio', { name, exact: true });
+    return group.getByRole('radio', { name, exact: true }).or(group.getByRole('checkbox', { name, exact: true }));
 }
 
 function countOf(page, count) {
     return page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: String(count) });
 }
 
+// Picks each band's caption; for alternatives (a/b), "több szín" first, then each of them.
 async function pickBands(page, captions, how = 'click') {
     await countOf(page, captions.length)[how]();
-    for (const [index, caption] of captions.entries())
-        await choiceOf(page, index + 1, caption)[how]();
+    for (const [index, caption] of captions.entries()) {
+        const alternatives = caption.split('/');
+        if (alternatives.length > 1)
+            await page.getByRole('button', { name: `${index + 1}. sáv: több szín` })[how]();
+        for (const alternative of alternatives)
+            await choiceOf(page, index + 1, alternative)[how]();
+    }
 }
 
 // Checks that the view shows szinkod's reading of `words` as the native szinkod gives it.
@@ -242,21 +248,45 @@ describe('the markings view', () => {
             ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'],
             ['Vörös', 'Vörös', 'Fekete', 'Ezüst', 'Kék', 'Szürke'],
             ['Sárga', 'Ibolya', '?', 'Arany'],
+            ['Barna/Vörös', 'Fekete', 'Fekete', 'Barna', 'Barna'],
+            ['Sárga', 'Ibolya/Szürke', 'Vörös/Narancs/Sárga', 'Arany'],
         ];
+        const { page, seen } = await openView();
         for (const captions of picks) {
-            const { page, seen } = await openView();
+            await visit(page, seen, '');
             await pickBands(page, captions);
             const view = await shown(page);
             assertReading(view, captions);
             assert.equal(view.typed, captions.join(' '), 'the picks as words');
             assert.equal(new URL(page.url()).searchParams.get('q'), captions.join(' '), 'the address links to it');
-            if (!captions.includes('?')) {
+            if (!captions.some((caption) => /[?/]/.test(caption))) {
                 for (const [index, caption] of captions.entries())
                     assert.ok(view.legend.includes(`${index + 1}. sáv`) && view.legend.includes(caption), caption);
             }
             assert.deepEqual(seen.errors, []);
-            await page.close();
         }
+        await page.close();
+    });
+
+    test('"több szín" lets a band take several colours; ? stands alone; back to one keeps the first', async () => {
+        const { page } = await openView();
+        const several = page.getByRole('button', { name: '1. sáv: több szín' });
+        const checked = () => page.evaluate(() => [...document.querySelectorAll('#pickers fieldset:first-of-type input')]
+            .filter((input) => input.checked).map((input) => input.value));
+        assert.equal(await several.getAttribute('aria-pressed'), 'false');
+        await several.click();
+        assert.equal(await several.getAttribute('aria-pressed'), 'true');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'több szín', 'focus stays');
+        const steps = [['Barna', ['Barna']], ['Vörös', ['Barna', 'Vörös']], ['?', ['?']], ['Narancs', ['Narancs']],
+            ['Kék', ['Narancs', 'Kék']]];
+        for (const [caption, expected] of steps) {
+            await choiceOf(page, 1, caption).click();
+            assert.deepEqual(await checked(), expected, `after ${caption}`);
+        }
+        await several.click();
+        assert.deepEqual(await checked(), ['Narancs'], 'one colour again');
+        assert.equal(await choiceOf(page, 1, 'Kék').getAttribute('type'), 'radio');
+        await page.close();
     });
 
     test('Sárga Ibolya Vörös Arany reads 4K7J, the tolerance band drawn apart', async () => {
@@ -409,14 +439,16 @@ describe('the markings view', () => {
         assert.equal(await choiceOf(page, 1, 'Vörös').isChecked(), true, 'an arrow picks the next colour');
         const outline = await page.evaluate(() => getComputedStyle(document.activeElement.closest('.chip')).outlineStyle);
         assert.notEqual(outline, 'none', 'the focused choice shows it');
-        await page.keyboard.press('Tab');
+        // Band 2: past its "több szín" to its first colour, Fekete.
+        for (const key of ['Tab', 'Tab', 'Space'])
+            await page.keyboard.press(key);
+        // Band 3: "több szín" by Enter, then its first two colours, Ezüst and Arany.
+        for (const key of ['Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Space'])
+            await page.keyboard.press(key);
+        assert.equal(await choiceOf(page, 3, 'Arany').isChecked(), true, 'a second colour in band 3');
+        await choiceOf(page, 4, 'Ezüst').focus();
         await page.keyboard.press('Space');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Space');
-        await page.keyboard.press('Tab');
-        await page.keyboard.press('Space');
-        // The first colour of bands 2 to 4: Fekete, Ezüst, Ezüst.
-        assertReading(await shown(page), ['Vörös', 'Fekete', 'Ezüst', 'Ezüst']);
+        assertReading(await shown(page), ['Vörös', 'Fekete', 'Ezüst/Arany', 'Ezüst']);
         await page.close();
     });
 

@@ -40,6 +40,11 @@ function ohmsText(ohms) {
     return `${scaled(ohms, scale)} ${scale.prefix}Ω`;
 }
 
+// The value with its prefix, and in plain ohms where a prefix scales it.
+function valueText(ohms) {
+    return scaleOf(ohms).prefix === '' ? ohmsText(ohms) : `${ohmsText(ohms)} (${number(ohms)} Ω)`;
+}
+
 function rangeText(range, ohms) {
     const scale = scaleOf(ohms ?? range.max);
     return `${scaled(range.min, scale)} – ${scaled(range.max, scale)} ${scale.prefix}Ω`;
@@ -119,8 +124,20 @@ export function startMarkingsView(core) {
         });
     }
 
-    // The drawing and its legend: bands as captions (null for a band not picked, ? for one not
-    // known), band 1 at the left, the far end's bands set apart.
+    // A band as a list of the colours it may be: [] for none picked, [?] for any.
+    function alternativesOf(band) {
+        return Array.isArray(band) ? band : band === null ? [] : [band];
+    }
+
+    function svgElement(tag, attributes) {
+        const made = document.createElementNS(svgNamespace, tag);
+        for (const [name, value] of Object.entries(attributes))
+            made.setAttribute(name, value);
+        return made;
+    }
+
+    // The drawing and its legend: each band a caption, null (not picked), ? (not known) or a list
+    // of alternatives (drawn in slices), band 1 at the left, the far end's bands set apart.
     function draw(bands, note = '') {
         bandsGroup.replaceChildren();
         legend.replaceChildren();
@@ -130,43 +147,45 @@ export function startMarkingsView(core) {
             return;
         }
         const roles = roleNamesOf(bands.length);
-        const width = 14;
+        const [top, height, width] = [18, 60, 14];
         const near = marking.bands.filter((band) => !farEndRoles.has(band.role)).length;
         const far = bands.length - near;
         const nearStep = near > 3 ? 24 : 30;
-        bands.forEach((caption, index) => {
-            const x = index < near ? 84 + index * nearStep : 268 - 30 - (far - (index - near)) * 24 + 10;
-            const band = document.createElementNS(svgNamespace, 'rect');
-            band.setAttribute('x', x);
-            band.setAttribute('y', 18);
-            band.setAttribute('width', width);
-            band.setAttribute('height', 60);
-            band.classList.add('band');
+        bands.map(alternativesOf).forEach((colours, index) => {
+            const x = index < near ? 84 + index * nearStep : 248 - (far - (index - near)) * 24;
+            const band = svgElement('rect', { x, y: top, width, height, class: 'band' });
             band.dataset.band = String(index + 1);
-            band.dataset.colour = caption ?? '';
-            if (caption === null) {
+            band.dataset.colour = colours.join('/');
+            if (colours.length === 0) {
                 band.classList.add('none');
-            } else if (swatchOf(caption)) {
-                band.style.fill = swatchOf(caption);
+                bandsGroup.append(band);
+            } else if (colours.every((caption) => swatchOf(caption))) {
+                const slice = height / colours.length;
+                bandsGroup.append(...colours.map((caption, at) => {
+                    const part = svgElement('rect', { x, y: top + at * slice, width, height: slice, class: 'slice' });
+                    part.style.fill = swatchOf(caption);
+                    return part;
+                }), band);
+                if (colours.length === 1)
+                    band.style.fill = swatchOf(colours[0]);
+                else
+                    band.classList.add('alternatives');
             } else {
                 band.classList.add('unknown');
-                const mark = document.createElementNS(svgNamespace, 'text');
-                mark.setAttribute('x', x + width / 2);
-                mark.setAttribute('y', 54);
-                mark.classList.add('unknownMark');
+                const mark = svgElement('text', { x: x + width / 2, y: 54, class: 'unknownMark' });
                 mark.textContent = unknownWord;
                 bandsGroup.append(band, mark);
-                return;
             }
-            bandsGroup.append(band);
         });
-        const names = bands.map((caption) => caption ?? 'nincs');
+        const nameOf = (colours) => (colours.length === 0 ? 'nincs szín'
+            : colours[0] === unknownWord ? 'nem tudni' : colours.join(' vagy '));
+        const names = bands.map(alternativesOf).map(nameOf);
         resistorTitle.textContent = `Ellenállás ${bands.length} sávval: ${names.join(', ')}${note}`;
-        bands.forEach((caption, index) => {
-            const shown = caption === null ? 'nincs szín' : caption === unknownWord ? 'nem tudni' : caption;
+        bands.map(alternativesOf).forEach((colours, index) => {
+            const swatches = colours.length === 0 ? [swatchElement(null)] : colours.map(swatchElement);
             legend.append(element('li', {},
                 element('span', { class: 'place', text: `${index + 1}. sáv (${roles[index]}):` }),
-                swatchElement(caption), element('span', { class: 'name', text: shown })));
+                ...swatches, element('span', { class: 'name', text: names[index] })));
         });
         if (note)
             legend.append(element('li', { class: 'note', text: note.trim() }));
@@ -195,7 +214,7 @@ export function startMarkingsView(core) {
     function readingFacts(reading) {
         const facts = [];
         if (reading.ohms !== null)
-            facts.push(['Érték', `${ohmsText(reading.ohms)} (${number(reading.ohms)} Ω)`]);
+            facts.push(['Érték', valueText(reading.ohms)]);
         if (reading.tolerancePercent !== null)
             facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
         if (reading.range !== null)
@@ -221,7 +240,7 @@ export function startMarkingsView(core) {
 
     function showSingle(reading, fromPicks) {
         if (!fromPicks)
-            pickAs(reading.colours);
+            pickAs(reading.colours.map(alternativesOf));
         const note = reading.fromOtherEnd ? ' (a másik végéről olvasva)' : '';
         draw(reading.colours, note);
         if (!reading.complete) {
@@ -249,14 +268,12 @@ export function startMarkingsView(core) {
         // A band every listed reading as written agrees on is drawn in its colour.
         const asWritten = listing.readings.filter((reading) => !reading.reversed);
         const agreed = words.map((word, index) => {
-            const seen = new Set(asWritten.map((reading) => reading.colours[index]));
-            return seen.size === 1 ? [...seen][0] : unknownWord;
+            const seen = [...new Set(asWritten.map((reading) => reading.colours[index]))];
+            return word === unknownWord || seen.length === 0 ? [unknownWord] : seen;
         });
         draw(agreed);
-        // A band of alternatives (a/b) is no single pick, nor ?.
         if (!fromPicks)
-            pickAs(agreed.map((caption, index) =>
-                (caption === unknownWord && words[index] !== unknownWord ? null : caption)));
+            pickAs(agreed);
         answer.textContent = `${number(listing.count)} lehetséges olvasat, `
             + `ebből ${number(listing.standardCount)} szabványos érték.`;
         const items = listing.readings.map((reading) => element('li', { class: 'candidate' },
@@ -277,14 +294,14 @@ export function startMarkingsView(core) {
     function showCode(code) {
         const first = code.readings[0];
         draw(first.fourBands ?? first.fiveBands ?? [],
-            first.fourBands ? ' (a kód négy sávval)' : first.fiveBands ? ' (a kód öt sávval)' : '');
+            first.fourBands ? ` (${first.iec} négy sávval)` : first.fiveBands ? ` (${first.iec} öt sávval)` : '');
         const readings = code.readings.map((reading) => `${reading.iec}: ${ohmsText(reading.ohms)}`);
         answer.textContent = code.ambiguous
             ? `${code.code}: kétféleképpen olvasható, ${readings.join(' vagy ')}.`
             : `${readings[0]}${first.tolerancePercent !== null ? `, ${percentText(first.tolerancePercent)}` : ''}`;
         const sections = code.readings.map((reading) => {
             const facts = [['Kód', `${code.code}: `, english(reading.kind)],
-                ['Érték', `${ohmsText(reading.ohms)} (${number(reading.ohms)} Ω)`]];
+                ['Érték', valueText(reading.ohms)]];
             if (reading.tolerancePercent !== null)
                 facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
             else
@@ -346,64 +363,88 @@ export function startMarkingsView(core) {
         return text.split(/\s+/).filter((word) => word !== '');
     }
 
-    // The pickers: one group of choices a band, the colours the core offers there and ?.
+    // The pickers: one group of choices a band, the colours the core offers there and ?. A band
+    // takes one colour, or with "több szín" several, which szinkod reads as alternatives (a/b).
     let bandCount = 4;
     let picks = [];
+    let several = [];
 
-    function choice(name, value, caption, checked, labelText = caption) {
-        const input = element('input', { type: 'radio', name, value });
+    function choice(type, name, value, caption, checked, labelText = caption) {
+        const input = element('input', { type, name, value });
         input.checked = checked;
         return element('label', { class: 'chip' }, input, swatchElement(caption),
             element('span', { class: 'name', text: labelText }));
+    }
+
+    function bandPicker(band, index, role) {
+        const name = `band${band.number}`;
+        const type = several[index] ? 'checkbox' : 'radio';
+        const picked = (value) => picks[index].includes(value);
+        const toggle = element('button', { type: 'button', class: 'several', 'aria-pressed': String(several[index]),
+            'aria-label': `${band.number}. sáv: több szín`, text: 'több szín' });
+        const group = element('fieldset', { class: 'band' },
+            element('legend', { text: `${band.number}. sáv: ${role}` }), toggle,
+            element('div', { class: 'chips' },
+                ...band.offers.map(captionOf).map((caption) => choice(type, name, caption, caption, picked(caption))),
+                choice(type, name, unknownWord, unknownWord, picked(unknownWord), 'nem tudom (?)')));
+        group.addEventListener('change', (event) => {
+            const inputs = [...group.querySelectorAll('input')];
+            if (type === 'checkbox') {
+                // ? is any colour, so it stands alone.
+                const anyColour = event.target.value === unknownWord;
+                for (const input of inputs)
+                    if (event.target.checked && input !== event.target && anyColour === (input.value !== unknownWord))
+                        input.checked = false;
+            }
+            picks[index] = inputs.filter((input) => input.checked).map((input) => input.value);
+            readPicks();
+        });
+        toggle.addEventListener('click', () => {
+            several[index] = !several[index];
+            picks[index] = picks[index].slice(0, several[index] ? undefined : 1);
+            buildPickers();
+            pickers.querySelectorAll('.several')[index].focus();
+            readPicks();
+        });
+        return group;
     }
 
     function buildPickers() {
         const marking = markingOf(bandCount);
         const roles = roleNamesOf(bandCount);
         picks = marking.bands.map((band, index) => {
-            const kept = picks[index];
-            const offered = band.offers.map(captionOf);
-            return kept === unknownWord || offered.includes(kept) ? kept : null;
+            const offered = band.offers.map(captionOf).concat(unknownWord);
+            return (picks[index] ?? []).filter((caption) => offered.includes(caption));
         });
-        pickers.replaceChildren(...marking.bands.map((band, index) => {
-            const name = `band${band.number}`;
-            const group = element('fieldset', { class: 'band' },
-                element('legend', { text: `${band.number}. sáv: ${roles[index]}` }));
-            const chips = element('div', { class: 'chips' },
-                ...band.offers.map(captionOf)
-                    .map((caption) => choice(name, caption, caption, picks[index] === caption)),
-                choice(name, unknownWord, unknownWord, picks[index] === unknownWord, 'nem tudom (?)'));
-            group.append(chips);
-            group.addEventListener('change', (event) => {
-                picks[index] = event.target.value;
-                readPicks();
-            });
-            return group;
-        }));
+        several = marking.bands.map((band, index) => several[index] ?? false);
+        pickers.replaceChildren(...marking.bands.map((band, index) => bandPicker(band, index, roles[index])));
     }
 
     function readPicks() {
-        if (picks.some((pick) => pick === null)) {
-            const missing = picks.map((pick, index) => (pick === null ? index + 1 : null))
+        if (picks.some((pick) => pick.length === 0)) {
+            const missing = picks.map((pick, index) => (pick.length === 0 ? index + 1 : null))
                 .filter((band) => band !== null);
             draw(picks);
             answer.textContent = `Válasszon színt a(z) ${missing.join('., ')}. sávnak is.`;
             details.replaceChildren();
             return;
         }
-        typed.value = picks.join(' ');
-        remember(picks);
-        read(picks, true);
+        const words = picks.map((pick) => pick.join('/'));
+        typed.value = words.join(' ');
+        remember(words);
+        read(words, true);
     }
 
-    // The pickers set to a reading szinkod gave, where every band is one they offer.
-    function pickAs(colours) {
-        const marking = markingOf(colours.length);
+    // The pickers set to bands szinkod read, each a list of colours, where they offer them all.
+    function pickAs(bands) {
+        const marking = markingOf(bands.length);
         const offered = (band, caption) => caption === unknownWord || band.offers.map(captionOf).includes(caption);
-        if (!marking || !marking.bands.every((band, index) => offered(band, colours[index])))
+        if (!marking || !marking.bands.every((band, index) =>
+            bands[index].length > 0 && bands[index].every((caption) => offered(band, caption))))
             return;
-        bandCount = colours.length;
-        picks = [...colours];
+        bandCount = bands.length;
+        picks = bands.map((colours) => [...colours]);
+        several = bands.map((colours) => colours.length > 1);
         for (const input of countChips.querySelectorAll('input'))
             input.checked = Number(input.value) === bandCount;
         buildPickers();
