@@ -210,6 +210,14 @@ export function startMarkingsView(core) {
         return colours.map((caption) => caption ?? '-').join(' ');
     }
 
+    // The colours that mark a value, and which bands szinkod leaves without one (null).
+    function markedText(colours) {
+        const unmarked = colours.map((caption, index) => (caption === null ? index + 1 : null))
+            .filter((band) => band !== null);
+        const note = unmarked.length > 0 ? ` (a(z) ${unmarked.join('., ')}. sáv színe nélkül)` : '';
+        return `${coloursText(colours)}${note}`;
+    }
+
     // The facts of a reading of bands (one, or one of a listing).
     function readingFacts(reading) {
         const facts = [];
@@ -311,7 +319,7 @@ export function startMarkingsView(core) {
                 facts.push(['Tartomány', rangeText(reading.range, reading.ohms)]);
             facts.push(['IEC-kód', reading.iec], ['Szabványsor', seriesText(reading.series)]);
             for (const [term, bands] of [['Négy sávval', reading.fourBands], ['Öt sávval', reading.fiveBands]])
-                facts.push([term, bands ? coloursText(bands) : 'nem jelölhető']);
+                facts.push([term, bands ? markedText(bands) : 'nem jelölhető']);
             return factList(facts);
         });
         details.replaceChildren(...sections);
@@ -502,7 +510,7 @@ export function startMarkingsView(core) {
         }
         const { colours } = JSON.parse(result.stdout);
         draw(colours);
-        answer.textContent = `${words.join(' ')}: ${colours.length} sávval ${coloursText(colours)}`;
+        answer.textContent = `Színek ${colours.length} sávval (${words.join(' ')}): ${markedText(colours)}`;
         details.replaceChildren();
     });
 
