@@ -182,6 +182,8 @@ const readingQueries = [
     '01C',
     '4R7',
     '10R',
+    '0',
+    '4702',
     'sárga ibolya ? arany',
     'barna/vörös fekete fekete barna barna',
     '? ? ? ? ?',

@@ -303,21 +303,25 @@ export function startMarkingsView(core) {
         const first = code.readings[0];
         draw(first.fourBands ?? first.fiveBands ?? [],
             first.fourBands ? ` (${first.iec} négy sávval)` : first.fiveBands ? ` (${first.iec} öt sávval)` : '');
-        const readings = code.readings.map((reading) => `${reading.iec}: ${ohmsText(reading.ohms)}`);
+        const readings = code.readings.map((reading) =>
+            [reading.iec, ohmsText(reading.ohms)].filter((part) => part !== null).join(': '));
         answer.textContent = code.ambiguous
             ? `${code.code}: kétféleképpen olvasható, ${readings.join(' vagy ')}.`
             : `${readings[0]}${first.tolerancePercent !== null ? `, ${percentText(first.tolerancePercent)}` : ''}`;
         const sections = code.readings.map((reading) => {
             const facts = [['Kód', `${code.code}: `, english(reading.kind)],
                 ['Érték', valueText(reading.ohms)]];
-            if (reading.tolerancePercent !== null)
+            if (reading.tolerancePercent !== null) {
                 facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
-            else
+            } else if (reading.usualTolerancePercent !== null) {
                 facts.push(['Tűrés', `nincs a kódon; ${percentText(reading.usualTolerancePercent)} `
                     + 'feltételezve']);
+            }
             if (reading.range !== null)
                 facts.push(['Tartomány', rangeText(reading.range, reading.ohms)]);
-            facts.push(['IEC-kód', reading.iec], ['Szabványsor', seriesText(reading.series)]);
+            facts.push(['IEC-kód', reading.iec]);
+            if (reading.series !== null)
+                facts.push(['Szabványsor', seriesText(reading.series)]);
             for (const [term, bands] of [['Négy sávval', reading.fourBands], ['Öt sávval', reading.fiveBands]])
                 facts.push([term, bands ? markedText(bands) : 'nem jelölhető']);
             return factList(facts);
