@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's module (bindings.cpp), the very build the browser loads, here in node: the
 // window's reading through its state object, szinkod's run against the native szinkod as a
-// process, and the form table and identity the page is laid out from.
+// process, the form table and identity the page is laid out from, and the marking table the
+// markings view's pickers are built from.
 //
 // Usage: node bindings-test.mjs BINDINGS_JS IDENTITY_TXT NATIVE_SZINKOD
 import assert from 'node:assert/strict';
@@ -180,8 +181,41 @@ check('the window\'s place, size and look in the table', () => {
     assert.equal(value.caption, ' Érték :     ');
 });
 
+// Words with one band that does not take its colour, and that band: szinkod refuses them and
+// names every colour the band takes, which is what the marking table offers there.
+const refusedBands = [
+    [['fekete', 'vörös', 'vörös', 'arany'], 1],
+    [['barna', 'fekete', 'rózsaszín', 'barna', 'barna'], 3],
+    [['fehér', 'fehér', 'fehér', 'fehér'], 4],
+    [['barna', 'fekete', 'vörös', 'arany', 'ezüst'], 5],
+    [['barna', 'fekete', 'fekete', 'barna', 'barna', 'fehér'], 6],
+];
+check('the marking table offers in each band what szinkod takes there', () => {
+    const markings = core.markingTable();
+    const captions = markings.colours.map((colour) => colour.caption);
+    assert.deepEqual(captions.slice(0, 12), [...Array(12).keys()].map((index) =>
+        table.controls.find((control) => control.colour === index).colourName), 'the window\'s captions first');
+    assert.equal(captions.length, 13);
+    assert.deepEqual(markings.markings.map((marking) => marking.bandCount), [3, 4, 5, 6]);
+    for (const [words, band] of refusedBands) {
+        const native = spawnSync(nativeSzinkod, words, { encoding: 'utf8' });
+        const takes = native.stderr.match(new RegExp(`band ${band} takes (.*)\n`));
+        assert.ok(takes, `szinkod ${words.join(' ')}: ${native.stderr}`);
+        const named = takes[1].replace(/ or -$/, '').split(/, | or /);
+        const marking = markings.markings.find((entry) => entry.bandCount === words.length);
+        assert.deepEqual(marking.bands[band - 1].offers.map((index) => captions[index]), named, words.join(' '));
+    }
+    const roles = markings.markings.map((marking) => marking.bands.map((band) => band.role).join(' '));
+    assert.deepEqual(roles, [
+        'firstDigit digit multiplier',
+        'firstDigit digit multiplier tolerance',
+        'firstDigit digit digit multiplier tolerance',
+        'firstDigit digit digit multiplier tolerance temperatureCoefficient',
+    ]);
+});
+
 if (failures > 0) {
     console.log(`the page's module: ${failures} check(s) failed`);
     process.exit(1);
 }
-console.log('the page\'s module: the window\'s reading, szinkod\'s run and the form table hold');
+console.log('the page\'s module: the window\'s reading, szinkod\'s run, the form table and the marking table hold');

@@ -2,7 +2,8 @@
 // The page's way into the core, through embind: the window's reading as an object that holds
 // the window's state (its cells' picks and "OK", giving the eight boxes' texts), szinkod's run
 // on a list of words, and the window's form table and identity as plain data to lay the page
-// out from. Nothing of the reading is done again in JavaScript.
+// out from, and the marking colours each band of three to six bands can carry, for the
+// markings view's pickers. Nothing of the reading is done again in JavaScript.
 
 #include "FormDescription.h"
 #include "colourcode/boxes.h"
@@ -10,6 +11,8 @@
 #include "colourcode/selection.h"
 #include "command.h"
 #include "identity.h"
+#include "markings/colours.h"
+#include "markings/fullcode.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -211,6 +214,60 @@ val formTable()
     return table;
 }
 
+std::string_view roleName(markings::Role role)
+{
+    switch (role) {
+    case markings::Role::FirstDigit:
+        return "firstDigit";
+    case markings::Role::Digit:
+        return "digit";
+    case markings::Role::Multiplier:
+        return "multiplier";
+    case markings::Role::Tolerance:
+        return "tolerance";
+    case markings::Role::TemperatureCoefficient:
+        return "temperatureCoefficient";
+    }
+    return {};
+}
+
+// The marking colours (index and szinkod's caption, which is also the band word), and for each
+// band count the bands, first band first: what the band means and the colours it can carry.
+val markingTable()
+{
+    val colours = val::array();
+    for (const colourcode::ColourIndex colour : markings::markingColours) {
+        val entry = val::object();
+        entry.set("index", colour);
+        entry.set("caption", textOf(markings::captionOf(colour)));
+        colours.call<void>("push", entry);
+    }
+    val markingsByCount = val::array();
+    for (std::size_t count = markings::fewestBands; count <= markings::mostBands; ++count) {
+        const auto roles = markings::rolesOf(count);
+        val bands = val::array();
+        for (const auto band : markings::bandsOf(count)) {
+            val offered = val::array();
+            for (const colourcode::ColourIndex colour : markings::markingColours)
+                if (markings::offers(count, band, colour))
+                    offered.call<void>("push", colour);
+            val entry = val::object();
+            entry.set("number", colourcode::numberOf(band));
+            entry.set("role", textOf(roleName(roles[colourcode::indexOf(band)])));
+            entry.set("offers", offered);
+            bands.call<void>("push", entry);
+        }
+        val marking = val::object();
+        marking.set("bandCount", static_cast<int>(count));
+        marking.set("bands", bands);
+        markingsByCount.call<void>("push", marking);
+    }
+    val table = val::object();
+    table.set("colours", colours);
+    table.set("markings", markingsByCount);
+    return table;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(bindings)
@@ -223,4 +280,5 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("written", &WindowState::written);
     emscripten::function("run", &run);
     emscripten::function("formTable", &formTable);
+    emscripten::function("markingTable", &markingTable);
 }
