@@ -34,7 +34,7 @@ after(async () => {
 });
 
 // A fresh page on the site, with its console errors (a refused script or style among them).
-async function openPage(viewport = { width: 800, height: 600 }, device = {}) {
+async function openPage(viewport = { width: 800, height: 600 }, device = {}, query = '') {
     const page = await browser.newPage({ viewport, ...device });
     const errors = [];
     page.on('console', (message) => {
@@ -42,8 +42,9 @@ async function openPage(viewport = { width: 800, height: 600 }, device = {}) {
             errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${origin}/index.html`);
+    await page.goto(`${origin}/index.html${query}`);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
+    await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     return { page, errors };
 }
 
@@ -140,6 +141,7 @@ const workedPicks = ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'];
 
 describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
     // Each state is reached on a fresh page; only the window's own colour pairs may be too faint.
+    const phone = { viewport: { width: 360, height: 740 }, device: { isMobile: true, hasTouch: true } };
     const states = [
         ['fresh, at 800 x 600', {}, async () => {}],
         ['after picks and OK', {}, async (page, table) => {
@@ -157,15 +159,24 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
             await page.click(`#${table.exitButton}`);
             assert.equal(await page.isVisible('#closeNote'), true);
         }],
-        ['on a 360 px touch screen', { viewport: { width: 360, height: 740 }, device: { isMobile: true, hasTouch: true } },
-            async (page, table) => {
-                await page.tap(`#${cellOf(table, 1, 'Sárga')}`);
-                await page.tap(`#${table.evaluateButton}`);
-            }],
+        ['on a 360 px touch screen', phone, async (page, table) => {
+            await page.tap(`#${cellOf(table, 1, 'Sárga')}`);
+            await page.tap(`#${table.evaluateButton}`);
+        }],
+        // The markings view with each kind of answer: a reading, a listing of candidates, a
+        // refusal, a printed code, and a reading on a phone.
+        ['with a reading of four bands', { query: '?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
+            async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
+        ['with the candidates for an unsure band', { query: '?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
+            async () => {}],
+        ['with words szinkod refuses', { query: '?q=foo' }, async () => {}],
+        ['with a printed code', { query: '?q=01C' }, async () => {}],
+        ['with a reading on a 360 px touch screen', { ...phone, query: '?q=barna%20fekete%20fekete%20barna%20barna' },
+            async () => {}],
     ];
-    for (const [state, { viewport, device }, reach] of states) {
+    for (const [state, { viewport, device, query }, reach] of states) {
         test(state, async () => {
-            const { page, errors } = await openPage(viewport, device);
+            const { page, errors } = await openPage(viewport, device, query);
             const table = await formTable(page);
             await reach(page, table);
             const faint = await assertOnlyWindowColours(page, table, state);

@@ -296,7 +296,8 @@ export function startMarkingsView(core) {
                 text: reading.standard ? 'szabványos' : 'nem szabványos' })));
         const shown = listing.listed < listing.count ? `Az első ${number(listing.listed)} látható.` : '';
         details.replaceChildren(element('p', { class: 'count', text: `${listing.bands} sáv. ${shown}` }),
-            element('ol', { class: 'candidates' }, ...items));
+            // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
+            element('ol', { class: 'candidates', tabindex: '0', 'aria-label': 'Lehetséges olvasatok' }, ...items));
     }
 
     function showCode(code) {
