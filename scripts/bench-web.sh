@@ -15,7 +15,8 @@ browser=()
 command -v npm >/dev/null 2>&1 || browser+=(npm)
 bash scripts/setup-debian.sh --tests libbenchmark-dev "${browser[@]}"
 (cd web && npm ci --no-audit --no-fund)
-[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+# Configured again, as scripts/bench.sh does, so that Google Benchmark installed just now is found.
+cmake --preset release >/dev/null
 cmake --build --preset release --target bench_start
 
 echo

@@ -18,10 +18,13 @@ const digitRoles = new Set(['firstDigit', 'digit']);
 // The bands at the far end, drawn apart from the others as on a part.
 const farEndRoles = new Set(['tolerance', 'temperatureCoefficient']);
 
-const numberFormat = new Intl.NumberFormat('hu', { maximumFractionDigits: 12 });
 const prefixes = [[1e12, 'T'], [1e9, 'G'], [1e6, 'M'], [1e3, 'k']];
 
+// Made at the first number shown: the browser loads a locale's data for it, which would hold up
+// the page's start.
+let numberFormat = null;
 function number(value) {
+    numberFormat ??= new Intl.NumberFormat('hu', { maximumFractionDigits: 12 });
     return numberFormat.format(value);
 }
 

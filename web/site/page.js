@@ -6,7 +6,9 @@ import { startWindowView } from './window.js';
 
 const core = await loadBindings();
 startWindowView(core);
-startMarkingsView(core);
+// The window is drawn and answers first; the markings view, larger and mostly below it, is
+// built just after that first frame.
+requestAnimationFrame(() => setTimeout(() => startMarkingsView(core)));
 
 // Kept for use without a network (sw.js), once the page has what it needs; a browser without
 // service workers, or one that refuses this one, loads the page from the host each time.
