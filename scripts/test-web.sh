@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the WebAssembly parts (scripts/build-web.sh) and, as their reference, the native
 # szinkod and szinkod_sweep of the release preset (the web preset's NATIVE_BUILD_DIR), then runs
-# the web preset's tests under node: szinkod's examples (tests/examples), a table of command
+# the web preset's tests: under node, szinkod's examples (tests/examples), a table of command
 # lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
-# transcript against the native one (web/same-sweep.sh), the page's module in node
-# (web/bindings-test.mjs), and the window view in headless Chromium (web/page-test.mjs: Debian's
-# chromium, or the one CHROMIUM names, driven by playwright-core from web/package-lock.json).
+# transcript against the native one (web/same-sweep.sh) and the page's module
+# (web/bindings-test.mjs); the release zip and the site's size; and in headless Chromium
+# (Debian's chromium, or the one CHROMIUM names, driven by playwright-core from
+# web/package-lock.json) the window view (web/page-test.mjs, web/window-use-test.mjs), the
+# markings view (web/markings-test.mjs), axe-core's accessibility rules (web/axe-test.mjs) and
+# the installed page offline (web/offline-test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
