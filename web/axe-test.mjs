@@ -8,9 +8,8 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, startServer } from './test-browser.mjs';
+import { describe, test } from 'node:test';
+import { siteUnderTest } from './test-browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -21,28 +20,18 @@ if (!siteDir) {
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const wcagTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 
-let server;
-let origin;
-let browser;
-before(async () => {
-    ({ server, origin } = await startServer(path.resolve(siteDir)));
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const site = siteUnderTest(siteDir);
 
 // A fresh page on the site, with its console errors (a refused script or style among them).
 async function openPage(viewport = { width: 800, height: 600 }, device = {}, query = '') {
-    const page = await browser.newPage({ viewport, ...device });
+    const page = await site.browser.newPage({ viewport, ...device });
     const errors = [];
     page.on('console', (message) => {
         if (message.type() === 'error')
             errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${origin}/index.html${query}`);
+    await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     return { page, errors };

@@ -8,9 +8,8 @@
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, startServer } from './test-browser.mjs';
+import { describe, test } from 'node:test';
+import { siteUnderTest } from './test-browser.mjs';
 
 const [siteDir, nativeSzinkod, screenshot] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -18,17 +17,7 @@ if (!nativeSzinkod) {
     process.exit(2);
 }
 
-let server;
-let origin;
-let browser;
-before(async () => {
-    ({ server, origin } = await startServer(path.resolve(siteDir)));
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const site = siteUnderTest(siteDir);
 
 // The native szinkod on these arguments: its status, and its JSON or its reason.
 function native(args) {
@@ -48,10 +37,10 @@ function bare(text) {
 // A fresh page on the view; `search` is the address's query as it is sent, already escaped.
 // Every request off the site, console error, page error and dialog is kept.
 async function openView(search = '', viewport = { width: 1000, height: 900 }, device = {}) {
-    const page = await browser.newPage({ viewport, ...device });
+    const page = await site.browser.newPage({ viewport, ...device });
     const seen = { offSite: [], errors: [], dialogs: [] };
     page.on('request', (request) => {
-        if (!request.url().startsWith(`${origin}/`))
+        if (!request.url().startsWith(`${site.origin}/`))
             seen.offSite.push(request.url());
     });
     page.on('console', (message) => {
@@ -69,7 +58,7 @@ async function openView(search = '', viewport = { width: 1000, height: 900 }, de
 
 // The page on the view anew, with this query.
 async function visit(page, seen, search) {
-    await page.goto(`${origin}/index.html${search}`);
+    await page.goto(`${site.origin}/index.html${search}`);
     try {
         await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     } catch (error) {

@@ -6,9 +6,8 @@
 // Usage: node page-test.mjs SITE_DIR [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
-import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser, startServer } from './test-browser.mjs';
+import { describe, test } from 'node:test';
+import { siteUnderTest } from './test-browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -16,21 +15,11 @@ if (!siteDir) {
     process.exit(2);
 }
 
-let server;
-let origin;
-let browser;
-before(async () => {
-    ({ server, origin } = await startServer(path.resolve(siteDir)));
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const site = siteUnderTest(siteDir);
 
 // A fresh page on the window view, with every request and console error it made.
 async function openWindow(viewport = { width: 800, height: 600 }, device = {}) {
-    const page = await browser.newPage({ viewport, ...device });
+    const page = await site.browser.newPage({ viewport, ...device });
     const requests = [];
     const errors = [];
     page.on('request', (request) => requests.push(request.url()));
@@ -39,7 +28,7 @@ async function openWindow(viewport = { width: 800, height: 600 }, device = {}) {
             errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(`${origin}/index.html`);
+    await page.goto(`${site.origin}/index.html`);
     try {
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     } catch (error) {
@@ -160,7 +149,7 @@ describe('the window view', () => {
         assert.equal(seen.children, 78);
         assert.equal(seen.positiveTabIndex, 0);
         assert.ok(seen.faceLoaded, 'the captions\' face');
-        assert.deepEqual(requests.filter((url) => !url.startsWith(`${origin}/`)), []);
+        assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.origin}/`)), []);
         assert.deepEqual(errors, []);
         if (screenshot)
             await page.locator('#Form1').screenshot({ path: screenshot });
@@ -303,7 +292,13 @@ describe('the window view', () => {
             page.evaluate(() => { window.open('index.html', 'window', 'popup'); }),
         ]);
         await popup.waitForSelector('#Form1[data-ready="true"]', { state: 'attached' });
-        await Promise.all([popup.waitForEvent('close'), popup.click('#Button50')]);
+        // The click closes the page it is on, which can end the driver's click before it returns.
+        const closed = popup.waitForEvent('close');
+        await popup.click('#Button50', { noWaitAfter: true }).catch((error) => {
+            if (!popup.isClosed())
+                throw error;
+        });
+        await closed;
         assert.equal(popup.isClosed(), true);
         await page.close();
     });

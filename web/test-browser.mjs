@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const types = {
@@ -49,4 +50,19 @@ export function launchBrowser() {
         headless: true,
         args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
     });
+}
+
+// For a test file: the site in `siteDir` served and the browser started before its tests, both
+// closed after them. The object's origin and browser are set once the tests begin.
+export function siteUnderTest(siteDir) {
+    const site = { server: null, origin: null, browser: null };
+    before(async () => {
+        Object.assign(site, await startServer(path.resolve(siteDir)));
+        site.browser = await launchBrowser();
+    });
+    after(async () => {
+        await site.browser?.close();
+        site.server?.close();
+    });
+    return site;
 }

@@ -7,10 +7,9 @@
 // SEED replaces the run's seed; CHROMIUM names the browser, else chromium on PATH.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
-import { after, before, test } from 'node:test';
-import { launchBrowser, startServer } from './test-browser.mjs';
+import { test } from 'node:test';
+import { siteUnderTest } from './test-browser.mjs';
 
 const [siteDir, nativeSzinkod] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -20,17 +19,7 @@ if (!nativeSzinkod) {
 const seed = Number(process.env.SEED ?? 20000707);
 const stepCount = 400;
 
-let server;
-let origin;
-let browser;
-before(async () => {
-    ({ server, origin } = await startServer(path.resolve(siteDir)));
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
+const site = siteUnderTest(siteDir);
 
 // mulberry32: a small generator whose run a seed fixes.
 function generator(start) {
@@ -160,12 +149,12 @@ test(`a run of ${stepCount} clicks and typings (seed ${seed}) keeps the boxes an
     assert.ok(steps.filter((step) => step.kind === 'ok').length > 40, 'the run evaluates often');
     assert.ok(unpickedCount > 10, `the run evaluates with bands not picked ${unpickedCount} times`);
 
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const page = await site.browser.newPage({ viewport: { width: 800, height: 600 } });
     page.setDefaultTimeout(5000);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     async function openWindow() {
-        await page.goto(`${origin}/index.html`);
+        await page.goto(`${site.origin}/index.html`);
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     }
     await openWindow();
