@@ -65,14 +65,6 @@ Reversal reverse(const Marking &marking)
     return {read(reversed), {}};
 }
 
-// One band word: the colours it names, in the order written, and whether it names several.
-// ? names every colour of the place it lands in, which differs from the other end.
-struct BandWord {
-    Marking colours;
-    bool alternatives = false;
-    bool any = false;
-};
-
 // Calls `visit` with every combination of one colour from each set, the last band changing
 // fastest.
 template<typename Visit> void forEachCombination(const std::vector<Marking> &sets, Visit &&visit)
@@ -194,38 +186,6 @@ std::string bandError(std::size_t bandCount, Band band, const std::string &messa
     return name + ": " + message + "; " + name + " takes " + offeredList(bandCount, band);
 }
 
-// One band word with its / alternatives, or why it names no colour for its band.
-std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::size_t bandCount, Band band)
-{
-    BandWord parsed;
-    const auto add = [&parsed](BandColour colour) {
-        if (std::find(parsed.colours.begin(), parsed.colours.end(), colour) == parsed.colours.end())
-            parsed.colours.push_back(colour);
-    };
-    for (std::size_t start = 0;;) {
-        const std::size_t slash = std::min(word.find('/', start), word.size());
-        const std::string_view name = word.substr(start, slash - start);
-        if (name == "?") {
-            parsed.any = true;
-        } else if (name == "-") {
-            if (!markings::readByWindow(bandCount, band))
-                return bandError(
-                    bandCount, band, "only bands 1 to 5 of five or six can be left unpicked (-)");
-            add(std::nullopt);
-        } else if (const auto colour = markings::colourNamed(name)) {
-            add(*colour);
-        } else {
-            return bandError(bandCount, band, quoted(name) + " is not a colour");
-        }
-        if (slash == word.size())
-            break;
-        start = slash + 1;
-    }
-    parsed.alternatives
-        = parsed.any || parsed.colours.size() > 1 || word.find_first_of("/?") != std::string_view::npos;
-    return parsed;
-}
-
 // A single marking read as written, or from the other end where it is valid only there.
 struct SingleReading {
     Reading reading;
@@ -257,6 +217,37 @@ std::variant<SingleReading, std::string> readSingle(const std::vector<BandWord> 
 }
 
 } // namespace
+
+std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::size_t bandCount, Band band)
+{
+    BandWord parsed;
+    const auto add = [&parsed](BandColour colour) {
+        if (std::find(parsed.colours.begin(), parsed.colours.end(), colour) == parsed.colours.end())
+            parsed.colours.push_back(colour);
+    };
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = std::min(word.find('/', start), word.size());
+        const std::string_view name = word.substr(start, slash - start);
+        if (name == "?") {
+            parsed.any = true;
+        } else if (name == "-") {
+            if (!markings::readByWindow(bandCount, band))
+                return bandError(
+                    bandCount, band, "only bands 1 to 5 of five or six can be left unpicked (-)");
+            add(std::nullopt);
+        } else if (const auto colour = markings::colourNamed(name)) {
+            add(*colour);
+        } else {
+            return bandError(bandCount, band, quoted(name) + " is not a colour");
+        }
+        if (slash == word.size())
+            break;
+        start = slash + 1;
+    }
+    parsed.alternatives
+        = parsed.any || parsed.colours.size() > 1 || word.find_first_of("/?") != std::string_view::npos;
+    return parsed;
+}
 
 bool isStandard(const Reading &reading)
 {

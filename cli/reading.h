@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace szinkod {
@@ -58,6 +59,19 @@ struct Listing {
     std::size_t standardCount = 0;
     std::vector<ListedReading> shown;
 };
+
+// One band word: the colours it names, in the order written (a colour left out is a band not
+// picked, -), and whether it names several. ? names every colour of the place it lands in,
+// which differs from the other end.
+struct BandWord {
+    Marking colours;
+    bool alternatives = false;
+    bool any = false;
+};
+
+// One band word with its / alternatives, or why it names no colour for its band.
+std::variant<BandWord, std::string> parseBandWord(
+    std::string_view word, std::size_t bandCount, colourcode::Band band);
 
 // Reads the band words (as many as there are bands) and writes the reading or the listing to
 // `out`; returns the exit status, 2 with one line on `err` for bad input.
