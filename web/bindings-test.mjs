@@ -190,6 +190,20 @@ const refusedBands = [
     [['barna', 'fekete', 'vörös', 'arany', 'ezüst'], 5],
     [['barna', 'fekete', 'fekete', 'barna', 'barna', 'fehér'], 6],
 ];
+check('a band word names its colours as szinkod parses it', () => {
+    const cases = [
+        ['barna/voros', 4, 1, ['Barna', 'Vörös']],
+        ['BROWN/brown', 4, 1, ['Barna']],
+        ['?', 4, 2, ['?']],
+        ['-', 5, 1, [null]],
+        ['-', 4, 1, null],
+        ['foo', 4, 1, null],
+        ['barna/foo', 4, 1, null],
+    ];
+    for (const [word, count, band, colours] of cases)
+        assert.deepEqual(core.bandWordColours(word, count, band), colours, `${word} in band ${band} of ${count}`);
+});
+
 check('the marking table offers in each band what szinkod takes there', () => {
     const markings = core.markingTable();
     const captions = markings.colours.map((colour) => colour.caption);

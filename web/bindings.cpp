@@ -13,6 +13,7 @@
 #include "identity.h"
 #include "markings/colours.h"
 #include "markings/fullcode.h"
+#include "reading.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -268,6 +269,26 @@ val markingTable()
     return table;
 }
 
+// The colours band `bandNumber` of `bandCount` bands may be as the word names them, as szinkod
+// parses it: captions in the order written (null for -), or null where szinkod refuses the word;
+// ? (any colour) as the word "?" alone.
+val bandWordColours(const std::string &word, int bandCount, int bandNumber)
+{
+    const auto parsed = szinkod::parseBandWord(
+        word, static_cast<std::size_t>(bandCount), static_cast<colourcode::Band>(bandNumber));
+    const auto *band = std::get_if<szinkod::BandWord>(&parsed);
+    if (!band)
+        return val::null();
+    val colours = val::array();
+    if (band->any) {
+        colours.call<void>("push", std::string("?"));
+        return colours;
+    }
+    for (const auto &colour : band->colours)
+        colours.call<void>("push", colour ? textOf(markings::captionOf(*colour)) : val::null());
+    return colours;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(bindings)
@@ -281,4 +302,5 @@ EMSCRIPTEN_BINDINGS(bindings)
     emscripten::function("run", &run);
     emscripten::function("formTable", &formTable);
     emscripten::function("markingTable", &markingTable);
+    emscripten::function("bandWordColours", &bandWordColours);
 }

@@ -141,6 +141,10 @@ function assertReading(view, words) {
         return;
     }
     assert.deepEqual(view.bands, json.colours.map((caption) => caption ?? ''), `${line}: the drawing`);
+    if (json.ohms !== null) {
+        const ohms = `${String(json.ohms).replace('.', ',')}Ω`;
+        assert.ok(bare(view.facts['Érték'][0]).includes(ohms), `${line}: ${ohms} in "${view.facts['Érték']}"`);
+    }
     if (json.iec !== null)
         assert.ok(view.answer.includes(json.iec), `${line}: ${json.iec} in "${view.answer}"`);
     else
@@ -192,6 +196,53 @@ describe('the markings view', () => {
             assert.equal(view.typed, words, 'the query in the box');
             assert.deepEqual(seen.errors, [], words);
         }
+        await page.close();
+    });
+
+    test('values and ranges are written as Hungarian writes them, with their prefix', async () => {
+        // Worked out by hand from the colour code, not from the page.
+        const cases = [
+            ['sárga ibolya vörös arany', '4,7 kΩ (4700 Ω)', '4,465 – 4,935 kΩ'],
+            ['vörös vörös rózsaszín', '0,022 Ω', '0,0176 – 0,0264 Ω'],
+            ['fehér fehér fehér ezüst', '99 GΩ (99 000 000 000 Ω)', '89,1 – 108,9 GΩ'],
+            ['barna fekete fekete barna barna', '1 kΩ (1000 Ω)', '0,99 – 1,01 kΩ'],
+            ['01C', '10 kΩ (10 000 Ω)', null],
+            ['4R7', '4,7 Ω', null],
+        ];
+        const { page, seen } = await openView();
+        for (const [words, value, range] of cases) {
+            await visit(page, seen, query(words));
+            const { facts } = await shown(page);
+            // Intl groups digits with a space of its own width.
+            const plain = (texts) => texts?.map((text) => text.replace(/\s/g, ' '));
+            assert.deepEqual(plain(facts['Érték']), [value], words);
+            if (range !== null)
+                assert.deepEqual(plain(facts['Tartomány']), [range], words);
+        }
+        await page.close();
+    });
+
+    test('another band count reads the picks it keeps again', async () => {
+        const { page } = await openView(query('sárga ibolya fekete barna barna'));
+        await countOf(page, 4).click();
+        const four = native(['--json', '--', 'Sárga', 'Ibolya', 'Fekete', 'Barna']).json;
+        let view = await shown(page);
+        assert.deepEqual(view.bands, ['Sárga', 'Ibolya', 'Fekete', 'Barna']);
+        assert.ok(view.answer.startsWith(four.iec), `${four.iec} in "${view.answer}"`);
+        assert.equal(view.typed, 'Sárga Ibolya Fekete Barna');
+        await countOf(page, 6).click();
+        view = await shown(page);
+        assert.equal(view.answer, 'Válasszon színt a(z) 5., 6. sávnak is.');
+        assert.deepEqual(view.facts, {}, 'no reading of the other count is left');
+        await page.close();
+    });
+
+    test('a listing longer than szinkod lists draws each band as its word names it', async () => {
+        const words = 'barna/vörös ? ? arany';
+        const reference = native(['--json', '--', ...words.split(' ')]).json;
+        assert.ok(reference.listed < reference.count, 'szinkod lists only the first readings');
+        const { page } = await openView(query(words));
+        assert.deepEqual((await shown(page)).bands, ['Barna/Vörös', '?', '?', 'Arany']);
         await page.close();
     });
 
@@ -372,8 +423,13 @@ describe('the markings view', () => {
             const reference = native(['--json', '--bands', bands, '--encode', '--', ...words]);
             const view = await shown(page);
             const line = `--bands ${bands} --encode ${words.join(' ')}`;
-            if (reference.status !== 0) {
+            const emptyField = tolerance === '' && bands !== '3' && bands !== '5';
+            if (reference.status !== 0 && emptyField) {
+                // szinkod's reason would speak of its command line; the page asks for the field.
+                assert.equal(view.answer, 'Ezzel a sávszámmal ezt is meg kell adni: Tűrés (%).', line);
+            } else if (reference.status !== 0) {
                 assert.equal(view.english, reference.reason, line);
+                assert.match(view.answer, /^Ez az érték így nem jelölhető: /, line);
             } else {
                 assert.deepEqual(view.bands, reference.json.colours.map((caption) => caption ?? ''), line);
                 assert.ok(view.answer.includes(reference.json.colours.map((caption) => caption ?? '-').join(' ')), line);
@@ -506,6 +562,14 @@ describe('the markings view', () => {
         }
         await pickBands(page, ['Sárga', 'Ibolya', 'Vörös', 'Arany'], 'tap');
         assert.match((await shown(page)).answer, /^4K7J/);
+        // The answer stands far above the form on a phone: reading typed words brings it in sight.
+        await page.fill('#typed', '472');
+        await page.tap('#typeForm button');
+        await page.waitForFunction(() => {
+            const top = document.getElementById('resistor').getBoundingClientRect().top;
+            return top > -1 && top < innerHeight / 2;
+        }, null, { timeout: 5000 });
+        assert.match((await shown(page)).answer, /^4K7/);
         assert.deepEqual(seen.errors, []);
         if (screenshot)
             await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });

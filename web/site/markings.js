@@ -276,11 +276,16 @@ export function startMarkingsView(core) {
     }
 
     function showListing(listing, words, fromPicks) {
-        // A band every listed reading as written agrees on is drawn in its colour.
+        // A band is drawn in the colours the listed readings as written agree on, where every
+        // reading is listed; past the first few, in the colours its word names.
         const asWritten = listing.readings.filter((reading) => !reading.reversed);
+        const complete = listing.listed === listing.count;
         const agreed = words.map((word, index) => {
+            const named = core.bandWordColours(word, words.length, index + 1) ?? [unknownWord];
             const seen = [...new Set(asWritten.map((reading) => reading.colours[index]))];
-            return word === unknownWord || seen.length === 0 ? [unknownWord] : seen;
+            if (named.includes(unknownWord) || seen.length === 0)
+                return [unknownWord];
+            return complete ? seen : named;
         });
         draw(agreed);
         if (!fromPicks)
@@ -333,8 +338,8 @@ export function startMarkingsView(core) {
         details.replaceChildren(...sections);
     }
 
-    function showRejected(stderr) {
-        answer.replaceChildren('A szinkod ezt nem olvassa: ', english(reasonOf(stderr)));
+    function showRejected(stderr, lead = 'A szinkod ezt nem olvassa: ') {
+        answer.replaceChildren(lead, english(reasonOf(stderr)));
         details.replaceChildren();
     }
 
@@ -473,10 +478,11 @@ export function startMarkingsView(core) {
         return element('label', { class: 'chip count' }, input,
             element('span', { class: 'name', text: String(count) }));
     }));
+    // Another count is another marking: the picks it keeps are read again.
     countChips.addEventListener('change', (event) => {
         bandCount = Number(event.target.value);
         buildPickers();
-        draw(picks);
+        readPicks();
     });
     buildPickers();
 
@@ -486,7 +492,18 @@ export function startMarkingsView(core) {
         const words = wordsOf(typed.value);
         remember(words);
         read(words);
+        showAnswer();
     });
+
+    // The answer and the drawing stand above the forms: on a small screen the form that asked is
+    // far below them, so they are brought into sight (the live region speaks them already).
+    const drawing = document.getElementById('resistor');
+    function showAnswer() {
+        if (drawing.getBoundingClientRect().top >= 0 && answer.getBoundingClientRect().bottom <= innerHeight)
+            return;
+        const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+        drawing.scrollIntoView({ block: 'start', behavior: still ? 'auto' : 'smooth' });
+    }
 
     // Encoding: the value, and the tolerance and temperature coefficient where the marking has
     // bands for them; szinkod says what is missing.
@@ -513,13 +530,24 @@ export function startMarkingsView(core) {
         const result = core.run(['--json', '--bands', encodeBands.value, '--encode', '--', ...words]);
         if (result.status !== 0) {
             draw([]);
-            showRejected(result.stderr);
+            // Refused with a field of the marking's left empty: szinkod's reason would speak of
+            // its command line, so the page asks for the field.
+            const empty = [encodeTolerance, encodeTempco].filter((field) => !field.disabled && field.value.trim() === '');
+            if (empty.length > 0) {
+                answer.textContent = `Ezzel a sávszámmal ezt is meg kell adni: ${
+                    empty.map((field) => field.labels[0].firstChild.textContent.trim()).join(', ')}.`;
+                details.replaceChildren();
+            } else {
+                showRejected(result.stderr, 'Ez az érték így nem jelölhető: ');
+            }
+            showAnswer();
             return;
         }
         const { colours } = JSON.parse(result.stdout);
         draw(colours);
         answer.textContent = `Színek ${colours.length} sávval (${words.join(' ')}): ${markedText(colours)}`;
         details.replaceChildren();
+        showAnswer();
     });
 
     // ?q=WORDS opens the view with their reading.
