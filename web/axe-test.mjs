@@ -157,11 +157,12 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
         ['with a reading of four bands', { query: '?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
             async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
         ['with the candidates for an unsure band', { query: '?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
-            async () => {}],
-        ['with words szinkod refuses', { query: '?q=foo' }, async () => {}],
-        ['with a printed code', { query: '?q=01C' }, async () => {}],
+            async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
+        ['with words szinkod refuses', { query: '?q=foo' },
+            async (page) => assert.equal(await page.locator('#answer [lang="en"]').count(), 1)],
+        ['with a printed code', { query: '?q=01C' }, async (page) => assert.match(await page.textContent('#answer'), /10K/)],
         ['with a reading on a 360 px touch screen', { ...phone, query: '?q=barna%20fekete%20fekete%20barna%20barna' },
-            async () => {}],
+            async (page) => assert.match(await page.textContent('#answer'), /1K0F/)],
     ];
     for (const [state, { viewport, device, query }, reach] of states) {
         test(state, async () => {

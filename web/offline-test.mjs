@@ -165,7 +165,10 @@ describe('the page installed and without a network', () => {
     test('with the server stopped, a reload and a search give a working window from the cache', async () => {
         const page = await openWindow(`${origin}/index.html`);
         await host.stop();
+        // Every request the page makes must be answered by the worker: one that went past it
+        // fails with no server, and one answered otherwise is not the worker's.
         const fromNetwork = [];
+        page.on('requestfailed', (request) => fromNetwork.push(`${request.url()} failed`));
         page.on('response', (response) => {
             if (!response.fromServiceWorker())
                 fromNetwork.push(response.url());

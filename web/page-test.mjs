@@ -294,7 +294,8 @@ describe('the window view', () => {
         await popup.waitForSelector('#Form1[data-ready="true"]', { state: 'attached' });
         // The click closes the page it is on, which can end the driver's click before it returns.
         const closed = popup.waitForEvent('close');
-        await popup.click('#Button50', { noWaitAfter: true }).catch((error) => {
+        await popup.click('#Button50', { noWaitAfter: true }).catch(async (error) => {
+            await Promise.race([closed, new Promise((resolve) => setTimeout(resolve, 5000))]);
             if (!popup.isClosed())
                 throw error;
         });
