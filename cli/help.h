@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What --help prints; the manual page szinkod(1) is made from it too.
+// What --help prints, in the user's language; the manual pages szinkod(1) are made from it.
 
-#include <string_view>
+#include "i18n/messages.h"
+
+#include <string>
 
 namespace szinkod {
 
-std::string_view helpText();
+std::string helpText(const i18n::Messages &messages);
 
 } // namespace szinkod

@@ -3,6 +3,23 @@
 
 namespace szinkod {
 
+std::string jsonString(std::string_view text)
+{
+    constexpr char hexDigits[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            quoted += std::string("\\u00") + hexDigits[byte >> 4] + hexDigits[byte & 0xf];
+            continue;
+        }
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 JsonObject &JsonObject::add(std::string_view key, std::string value)
 {
     fields_.emplace_back(key, std::move(value));

@@ -3,8 +3,6 @@
 
 // The one way szinkod writes JSON: objects of named fields in the order added, and arrays.
 
-#include "escaping.h"
-
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,6 +10,9 @@
 #include <vector>
 
 namespace szinkod {
+
+// A JSON string of the text.
+std::string jsonString(std::string_view text);
 
 // An object built field by field; each value is JSON text already (a number, a string from
 // jsonString, an object or an array).

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The JSON writer: one object a run, as szinkod --help describes it.
+// The JSON writer: one object a run, as szinkod --help describes it. It is the same in every
+// language: its reasons are in English, beside their kind.
 
-#include "escaping.h"
 #include "json.h"
 #include "output.h"
 #include "wording.h"
 
 #include "markings/printedcode.h"
+#include "wording/refusals.h"
 
 #include <ostream>
 #include <variant>
@@ -16,6 +17,8 @@ namespace szinkod {
 namespace {
 
 using markings::decimalText;
+using markings::Reading;
+using markings::WindowTexts;
 
 JsonObject readingFields(const Reading &reading)
 {
@@ -33,21 +36,19 @@ JsonObject readingFields(const Reading &reading)
         .add("tolerancePercent", optionalNumber(reading.marked.toleranceBasisPoints, percentText))
         .add("ohms", ifComplete(decimalText(reading.marked.ohms)))
         .add("range", rangeJson(reading.range))
-        .add("iec",
-            ifComplete(
-                jsonString(markings::letterCode(reading.marked.ohms, reading.marked.toleranceBasisPoints))))
+        .add("iec", ifComplete(jsonString(markings::letterCodeOf(reading))))
         .add("series", seriesJson(reading.series))
         .add("ppmPerKelvin", optionalNumber(reading.marked.ppmPerKelvin, plainNumber));
     return json;
 }
 
-std::string valueColoursJson(const ValueColours &bands)
+std::string valueColoursJson(const markings::ValueColours &bands)
 {
     const auto *marking = std::get_if<Marking>(&bands);
     return marking ? coloursJson(*marking) : std::string(jsonNull);
 }
 
-std::string codeReadingJson(const CodeReading &reading)
+std::string codeReadingJson(const markings::CodeReading &reading)
 {
     const auto &printed = reading.printed;
     return JsonObject()
@@ -68,27 +69,29 @@ class JsonOutput final : public Output {
 public:
     explicit JsonOutput(std::ostream &out) : out_(out) { }
 
-    void reading(const Reading &reading, const Reversal &reversal, bool fromOtherEnd) override
+    void reading(const markings::SingleReading &single) override
     {
-        const std::optional<Reading> &reversed = reversal.reading;
+        const std::optional<Reading> &reversed = single.reversal.reading;
+        const auto &whyNot = single.reversal.whyNot;
         // Every field of the reversed reading is there, null where there is no such reading.
         JsonObject other;
         other.add("valid", jsonBool(reversed.has_value()))
-            .add("reason", reversed ? std::string(jsonNull) : jsonString(reversal.whyNot))
-            .append(reversed ? readingFields(*reversed) : readingFields(reading).nulled());
-        JsonObject json = readingFields(reading);
-        json.add("fromOtherEnd", jsonBool(fromOtherEnd)).add("reversed", other.text());
+            .add("reason", whyNot ? jsonString(wording::refusalText(*whyNot, english_)) : std::string(jsonNull))
+            .add("refusal", whyNot ? refusalJson(*whyNot) : std::string(jsonNull))
+            .append(reversed ? readingFields(*reversed) : readingFields(single.reading).nulled());
+        JsonObject json = readingFields(single.reading);
+        json.add("fromOtherEnd", jsonBool(single.fromOtherEnd)).add("reversed", other.text());
         write(json);
     }
 
-    void listing(const Listing &listing) override
+    void listing(const markings::Listing &listing) override
     {
         JsonObject()
             .add("bands", std::to_string(listing.bandCount))
             .add("count", std::to_string(listing.count))
             .add("standardCount", std::to_string(listing.standardCount))
             .add("listed", std::to_string(listing.shown.size()))
-            .writeWithArray(out_, "readings", listing.shown, [](const ListedReading &listed) {
+            .writeWithArray(out_, "readings", listing.shown, [](const markings::ListedReading &listed) {
                 JsonObject json = readingFields(listed.reading);
                 json.add("reversed", jsonBool(listed.reversed)).add("standard", jsonBool(listed.standard));
                 return json.text();
@@ -96,15 +99,12 @@ public:
         out_ << "\n";
     }
 
-    void marking(const Marking &marking) override
-    {
-        write(JsonObject().add("colours", coloursJson(marking)));
-    }
+    void marking(const Marking &marking) override { write(JsonObject().add("colours", coloursJson(marking))); }
 
-    void code(std::string_view word, std::span<const CodeReading> readings) override
+    void code(std::string_view word, std::span<const markings::CodeReading> readings) override
     {
         std::vector<std::string> each;
-        for (const CodeReading &reading : readings)
+        for (const markings::CodeReading &reading : readings)
             each.push_back(codeReadingJson(reading));
         write(JsonObject()
                   .add("code", jsonString(word))
@@ -116,6 +116,7 @@ private:
     void write(const JsonObject &json) { out_ << json.text() << "\n"; }
 
     std::ostream &out_;
+    const i18n::Messages english_{i18n::Language::English};
 };
 
 } // namespace

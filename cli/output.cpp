@@ -5,15 +5,10 @@
 
 namespace szinkod {
 
-int fail(std::ostream &err, const std::string &message)
+int fail(std::ostream &err, std::string_view message)
 {
     err << "szinkod: " << message << "\n";
     return 2;
-}
-
-std::unique_ptr<Output> outputFor(const Options &options, std::ostream &out)
-{
-    return options.json ? jsonOutput(out) : textOutput(out);
 }
 
 } // namespace szinkod

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text writer: a line a field, as szinkod --help describes it.
+// The text writer: a line a field, as szinkod --help describes it, in the user's language.
 
 #include "fieldlines.h"
 #include "output.h"
-#include "wording.h"
 
-#include "markings/printedcode.h"
+#include "wording/refusals.h"
+#include "wording/values.h"
 
 #include <ostream>
 #include <variant>
@@ -14,174 +14,69 @@ namespace szinkod {
 
 namespace {
 
+using i18n::format;
 using markings::CodeKind;
-using markings::decimalText;
-
-std::string iec(const Reading &reading)
-{
-    return markings::letterCode(reading.marked.ohms, reading.marked.toleranceBasisPoints);
-}
-
-// A reading's tolerance: the window's tolerance box, quoted, where the window reads the
-// marking, and the percentage where it does not.
-std::string readingToleranceText(const Reading &reading)
-{
-    if (reading.window)
-        return "\"" + reading.window->tolerance + "\"";
-    return percentText(*reading.marked.toleranceBasisPoints) + " %";
-}
-
-// The bands left unpicked: "band 4", "bands 1, 5".
-std::string unpickedBands(const Marking &marking)
-{
-    std::string numbers;
-    int count = 0;
-    for (std::size_t i = 0; i < marking.size(); ++i)
-        if (!marking[i]) {
-            numbers += (count++ ? ", " : "") + std::to_string(i + 1);
-        }
-    return (count == 1 ? "band " : "bands ") + numbers;
-}
-
-std::string readingSeriesText(const Reading &reading)
-{
-    if (!reading.series)
-        return reading.marked.toleranceBasisPoints ? "none (no value)" : "none (no tolerance band)";
-    return std::string(reading.series->series.name) + ": " + seriesVerdict(*reading.series);
-}
-
-// The reading from the other end on one line.
-std::string reversedText(const Reading &reversed)
-{
-    std::string text = colourWords(reversed.marking) + ": ";
-    if (reversed.window)
-        text += "\"" + reversed.window->value + "\" \"" + reversed.window->unit + "\" "
-            + readingToleranceText(reversed);
-    else
-        text += "tolerance " + readingToleranceText(reversed);
-    text += ", ohms " + decimalText(reversed.marked.ohms);
-    if (reversed.range)
-        text += ", range " + rangeText(*reversed.range);
-    text += ", series " + readingSeriesText(reversed);
-    if (reversed.marked.ppmPerKelvin)
-        text += ", tempco " + plainNumber(*reversed.marked.ppmPerKelvin) + " ppm/K";
-    return text;
-}
-
-std::string standardText(const Reading &reading, const Reading &reversed)
-{
-    const bool forward = isStandard(reading), backward = isStandard(reversed);
-    return forward && backward ? "both readings"
-        : forward              ? "this reading"
-        : backward             ? "the reversed reading"
-                               : "neither reading";
-}
-
-std::string listedText(const ListedReading &listed)
-{
-    const Reading &reading = listed.reading;
-    std::string text = colourWords(reading.marking) + (listed.reversed ? " (reversed)" : "") + ": "
-        + decimalText(reading.marked.ohms) + " ohm, ";
-    if (reading.marked.toleranceBasisPoints)
-        text += percentText(*reading.marked.toleranceBasisPoints) + " %"
-            + (reading.range ? " (" + rangeText(*reading.range) + ")" : "") + ", "
-            + (reading.series ? std::string(reading.series->series.name) : "no series");
-    else
-        text += "no tolerance";
-    if (reading.marked.ppmPerKelvin)
-        text += ", " + plainNumber(*reading.marked.ppmPerKelvin) + " ppm/K";
-    return text;
-}
-
-// A printed code's tolerance: the one printed, or the one assumed for its kind and why.
-std::string codeToleranceText(const CodeReading &reading)
-{
-    if (reading.printed.toleranceBasisPoints)
-        return percentText(*reading.printed.toleranceBasisPoints) + " %";
-    if (!reading.tolerance)
-        return "none (a zero-ohm link)";
-    const auto &printed = reading.printed;
-    const std::string usualFor = printed.kind != CodeKind::LetterCode
-        ? std::string(markings::kindName(printed.kind)) + "s"
-        : std::string(printed.figures >= 3 ? "letter codes of three figures or more"
-                                           : "letter codes of two figures or fewer");
-    return "not printed; " + percentText(*reading.tolerance) + " % assumed below, as usual for " + usualFor;
-}
-
-std::string codeSeriesText(const CodeReading &reading)
-{
-    if (!reading.series)
-        return reading.printed.ohms.significand == 0 ? "none (a zero-ohm link)"
-                                                     : "none (no series for this value)";
-    const std::string name = std::string(reading.series->series.name)
-        + (reading.printed.toleranceBasisPoints ? "" : " (as for " + percentText(*reading.tolerance) + " %)");
-    return name + ": " + seriesVerdict(*reading.series);
-}
-
-std::string valueColoursText(const ValueColours &bands, std::size_t count, const std::string &tolerance)
-{
-    if (const auto *why = std::get_if<std::string>(&bands))
-        return "none: " + *why;
-    const Marking &marking = std::get<Marking>(bands);
-    std::string text = colourWords(marking);
-    if (count == 5 && !marking.back())
-        text += " (band 5 has no colour for " + tolerance + ")";
-    return text;
-}
-
-std::string ambiguityText(std::string_view word, std::span<const CodeReading> readings)
-{
-    std::string text = std::string(word) + " reads " + std::to_string(readings.size()) + " ways:";
-    for (std::size_t i = 0; i < readings.size(); ++i)
-        text += (i ? " or " : " ") + decimalText(readings[i].printed.ohms) + " ohm ("
-            + std::string(markings::kindName(readings[i].printed.kind)) + ")";
-    return text;
-}
+using markings::CodeReading;
+using markings::Reading;
+using wording::colourWords;
 
 class TextOutput final : public Output {
 public:
-    explicit TextOutput(std::ostream &out) : out_(out) { }
-
-    void reading(const Reading &reading, const Reversal &reversal, bool fromOtherEnd) override
+    TextOutput(std::ostream &out, const i18n::Messages &messages)
+        : out_(out), messages_(messages), lines_(out, messages)
     {
-        if (fromOtherEnd)
-            field("read", "from the other end: " + colourWords(reading.marking));
-        if (reading.window) {
-            field("value", "\"" + reading.window->value + "\"");
-            field("unit", "\"" + reading.window->unit + "\"");
-        }
-        field("tolerance", readingToleranceText(reading));
-        if (!reading.complete) {
-            field("reading",
-                "incomplete: " + unpickedBands(reading.marking)
-                    + " not picked, so there is no value, range, letter code or series");
-        } else {
-            field("ohms", decimalText(reading.marked.ohms));
-            if (reading.range)
-                field("range", rangeText(*reading.range));
-            field("iec", iec(reading));
-            field("series", readingSeriesText(reading));
-        }
-        if (reading.marked.ppmPerKelvin)
-            field("tempco", plainNumber(*reading.marked.ppmPerKelvin) + " ppm/K");
-        if (!reversal.reading) {
-            field("reversed", "not a valid reading: " + reversal.whyNot);
-            return;
-        }
-        field("reversed", reversedText(*reversal.reading));
-        field("standard", standardText(reading, *reversal.reading));
     }
 
-    void listing(const Listing &listing) override
+    void reading(const markings::SingleReading &single) override
     {
-        std::string counts = std::to_string(listing.count) + " valid ("
-            + std::to_string(listing.standardCount) + " standard)";
-        if (listing.shown.size() < listing.count)
-            counts += "; the first " + std::to_string(listing.shown.size())
-                + " are listed, --all lists every one";
-        field("readings", counts);
-        for (const ListedReading &listed : listing.shown)
-            field(listed.standard ? "standard" : "other", listedText(listed));
+        const Reading &reading = single.reading;
+        if (reading.zeroOhmLink()) {
+            zeroOhmLink();
+            return;
+        }
+        if (single.fromOtherEnd)
+            field(Field::Read, format(tr("from the other end: %s"), {colourWords(reading.marking)}));
+        if (reading.window) {
+            field(Field::Value, "\"" + reading.window->value + "\"");
+            field(Field::Unit, "\"" + reading.window->unit + "\"");
+        }
+        field(Field::Tolerance, toleranceText(reading));
+        if (reading.beyondWindow != 0)
+            field(Field::Window, beyondWindowText(reading));
+        if (!reading.complete) {
+            field(Field::Reading,
+                format(tr("incomplete: %s not picked, so there is no value, range, letter code or series"),
+                    {unpickedBands(reading.marking)}));
+        } else {
+            field(Field::Ohms, ohms(reading.marked.ohms));
+            if (reading.range)
+                field(Field::Range, range(*reading.range));
+            field(Field::Iec, markings::letterCodeOf(reading));
+            field(Field::Series, seriesText(reading));
+        }
+        if (reading.marked.ppmPerKelvin)
+            field(Field::Tempco, ppm(*reading.marked.ppmPerKelvin));
+        const auto &reversal = single.reversal;
+        if (!reversal.reading) {
+            field(Field::Reversed,
+                format(tr("not a valid reading: %s"), {wording::refusalText(*reversal.whyNot, messages_)}));
+            return;
+        }
+        field(Field::Reversed, reversedText(*reversal.reading));
+        field(Field::Standard, standardText(reading, *reversal.reading));
+    }
+
+    void listing(const markings::Listing &listing) override
+    {
+        const std::string count = std::to_string(listing.count);
+        const std::string standard = std::to_string(listing.standardCount);
+        field(Field::Readings,
+            listing.shown.size() < listing.count
+                ? format(tr("%1$s valid (%2$s standard); the first %3$s are listed, --all lists every one"),
+                    {count, standard, std::to_string(listing.shown.size())})
+                : format(tr("%1$s valid (%2$s standard)"), {count, standard}));
+        for (const markings::ListedReading &listed : listing.shown)
+            field(listed.standard ? Field::Standard : Field::Other, listedText(listed));
     }
 
     void marking(const Marking &marking) override { out_ << colourWords(marking) << "\n"; }
@@ -189,7 +84,7 @@ public:
     void code(std::string_view word, std::span<const CodeReading> readings) override
     {
         if (readings.size() > 1)
-            field("ambiguous", ambiguityText(word, readings));
+            field(Field::Ambiguous, ambiguityText(word, readings));
         for (const CodeReading &reading : readings) {
             if (readings.size() > 1)
                 out_ << "\n";
@@ -198,30 +93,216 @@ public:
     }
 
 private:
-    void field(std::string_view label, std::string_view value) { writeField(out_, label, value); }
+    std::string_view tr(std::string_view message) const { return messages_.tr(message); }
+    void field(Field label, std::string_view value) const { lines_.write(label, value); }
+    std::string_view label(Field field) const { return lines_.label(field); }
 
-    void codeReading(std::string_view word, const CodeReading &reading)
+    std::string ohms(markings::ExactValue value) const { return wording::ohmsNumber(value, messages_); }
+    std::string percent(std::int32_t basisPoints) const
     {
-        const std::string tolerance = reading.tolerance ? percentText(*reading.tolerance) + " %" : "";
-        field("code", std::string(word) + ": " + std::string(markings::kindName(reading.printed.kind)));
-        field("ohms", decimalText(reading.printed.ohms));
-        field("tolerance", codeToleranceText(reading));
+        return format(tr("%s %%"), {wording::percentNumber(basisPoints, messages_)});
+    }
+    std::string range(const markings::ToleranceRange &range) const { return wording::rangeText(range, messages_); }
+    std::string ppm(std::int32_t ppmPerKelvin) const
+    {
+        return format(tr("%s ppm/K"), {std::to_string(ppmPerKelvin)});
+    }
+
+    void zeroOhmLink() const
+    {
+        field(Field::Reading, tr("a zero-ohm link: one black band"));
+        field(Field::Ohms, ohms({}));
+        field(Field::Tolerance, tr("none (a zero-ohm link)"));
+        field(Field::Iec, markings::letterCode({}, std::nullopt));
+        field(Field::Series, tr("none (a zero-ohm link)"));
+    }
+
+    // A reading's tolerance: the window's tolerance box, quoted, where the window shows the
+    // picks, and the percentage where it does not.
+    std::string toleranceText(const Reading &reading) const
+    {
+        if (reading.window)
+            return "\"" + reading.window->tolerance + "\"";
+        if (!reading.marked.toleranceBasisPoints)
+            return std::string(tr("none (band 5 not picked)"));
+        return percent(*reading.marked.toleranceBasisPoints);
+    }
+
+    std::string beyondWindowText(const Reading &reading) const
+    {
+        const auto colour = *reading.marking[static_cast<std::size_t>(reading.beyondWindow - 1)];
+        return format(tr("the window cannot show it: its grid has no %1$s in band %2$s"),
+            {std::string(markings::captionOf(colour)), std::to_string(reading.beyondWindow)});
+    }
+
+    // The bands left unpicked: "band 4", "bands 1, 5".
+    std::string unpickedBands(const Marking &marking) const
+    {
+        std::string numbers;
+        unsigned long count = 0;
+        for (std::size_t i = 0; i < marking.size(); ++i)
+            if (!marking[i])
+                numbers += (count++ ? ", " : "") + std::to_string(i + 1);
+        return format(messages_.trn("band %s", "bands %s", count), {numbers});
+    }
+
+    std::string seriesText(const Reading &reading) const
+    {
+        if (!reading.series)
+            return std::string(reading.marked.toleranceBasisPoints ? tr("none (no value)")
+                                                                   : tr("none (no tolerance band)"));
+        return format(tr("%1$s: %2$s"),
+            {reading.series->series.name, wording::seriesVerdict(*reading.series, messages_)});
+    }
+
+    // The reading from the other end on one line, its facts labelled as the lines are.
+    std::string reversedText(const Reading &reversed) const
+    {
+        std::string text = colourWords(reversed.marking) + ": ";
+        if (reversed.window)
+            text += "\"" + reversed.window->value + "\" \"" + reversed.window->unit + "\" "
+                + toleranceText(reversed);
+        else
+            text += std::string(label(Field::Tolerance)) + " " + toleranceText(reversed);
+        text += ", " + std::string(label(Field::Ohms)) + " " + ohms(reversed.marked.ohms);
+        if (reversed.range)
+            text += ", " + std::string(label(Field::Range)) + " " + range(*reversed.range);
+        text += ", " + std::string(label(Field::Series)) + " " + seriesText(reversed);
+        if (reversed.marked.ppmPerKelvin)
+            text += ", " + std::string(label(Field::Tempco)) + " " + ppm(*reversed.marked.ppmPerKelvin);
+        return text;
+    }
+
+    std::string standardText(const Reading &reading, const Reading &reversed) const
+    {
+        const bool forward = reading.standard(), backward = reversed.standard();
+        return std::string(forward && backward ? tr("both readings")
+                : forward                      ? tr("this reading")
+                : backward                     ? tr("the reversed reading")
+                                               : tr("neither reading"));
+    }
+
+    std::string listedText(const markings::ListedReading &listed) const
+    {
+        const Reading &reading = listed.reading;
+        const std::string colours = colourWords(reading.marking);
+        std::string text = format(listed.reversed ? tr("%1$s (reversed): %2$s ohm") : tr("%1$s: %2$s ohm"),
+            {colours, ohms(reading.marked.ohms)});
+        if (reading.marked.toleranceBasisPoints) {
+            text += ", " + percent(*reading.marked.toleranceBasisPoints);
+            if (reading.range)
+                text += " (" + range(*reading.range) + ")";
+            text += ", "
+                + (reading.series ? std::string(reading.series->series.name) : std::string(tr("no series")));
+        } else {
+            text += ", " + std::string(tr("no tolerance"));
+        }
+        if (reading.marked.ppmPerKelvin)
+            text += ", " + ppm(*reading.marked.ppmPerKelvin);
+        return text;
+    }
+
+    std::string_view kindText(CodeKind kind) const
+    {
+        switch (kind) {
+        case CodeKind::ZeroOhmLink:
+            return tr("zero-ohm link");
+        case CodeKind::ThreeDigit:
+            return tr("three-digit code");
+        case CodeKind::FourDigit:
+            return tr("four-digit code");
+        case CodeKind::Eia96:
+            return tr("EIA-96 code");
+        case CodeKind::LetterCode:
+            return tr("letter code");
+        }
+        return {};
+    }
+
+    // The codes a tolerance is assumed for.
+    std::string_view usualForText(const markings::PrintedValue &printed) const
+    {
+        switch (printed.kind) {
+        case CodeKind::ThreeDigit:
+            return tr("three-digit codes");
+        case CodeKind::FourDigit:
+            return tr("four-digit codes");
+        case CodeKind::Eia96:
+            return tr("EIA-96 codes");
+        default:
+            return printed.figures >= 3 ? tr("letter codes of three figures or more")
+                                        : tr("letter codes of two figures or fewer");
+        }
+    }
+
+    // A printed code's tolerance: the one printed, or the one assumed for its kind and why.
+    std::string codeToleranceText(const CodeReading &reading) const
+    {
+        if (reading.printed.toleranceBasisPoints)
+            return percent(*reading.printed.toleranceBasisPoints);
+        if (!reading.tolerance)
+            return std::string(tr("none (a zero-ohm link)"));
+        return format(tr("not printed; %1$s assumed below, as usual for %2$s"),
+            {percent(*reading.tolerance), usualForText(reading.printed)});
+    }
+
+    std::string codeSeriesText(const CodeReading &reading) const
+    {
+        if (!reading.series)
+            return std::string(reading.printed.ohms.significand == 0 ? tr("none (a zero-ohm link)")
+                                                                     : tr("none (no series for this value)"));
+        const std::string_view name = reading.series->series.name;
+        const std::string verdict = wording::seriesVerdict(*reading.series, messages_);
+        if (reading.printed.toleranceBasisPoints)
+            return format(tr("%1$s: %2$s"), {name, verdict});
+        return format(tr("%1$s (as for %2$s): %3$s"), {name, percent(*reading.tolerance), verdict});
+    }
+
+    std::string valueColoursText(const markings::ValueColours &bands, std::size_t count,
+        std::optional<std::int32_t> tolerance) const
+    {
+        if (const auto *why = std::get_if<markings::Refusal>(&bands))
+            return format(tr("none: %s"), {wording::unmarkedText(*why, messages_)});
+        const Marking &marking = std::get<Marking>(bands);
+        const std::string colours = colourWords(marking);
+        if (count == 5 && !marking.back())
+            return format(tr("%1$s (band 5 has no colour for %2$s)"),
+                {colours, tolerance ? percent(*tolerance) : std::string()});
+        return colours;
+    }
+
+    std::string ambiguityText(std::string_view word, std::span<const CodeReading> readings) const
+    {
+        std::string each;
+        for (std::size_t i = 0; i < readings.size(); ++i)
+            each += (i ? std::string(tr(" or ")) : std::string())
+                + format(tr("%1$s ohm (%2$s)"), {ohms(readings[i].printed.ohms), kindText(readings[i].printed.kind)});
+        return format(tr("%1$s reads %2$s ways: %3$s"), {word, std::to_string(readings.size()), each});
+    }
+
+    void codeReading(std::string_view word, const CodeReading &reading) const
+    {
+        field(Field::Code, format(tr("%1$s: %2$s"), {word, kindText(reading.printed.kind)}));
+        field(Field::Ohms, ohms(reading.printed.ohms));
+        field(Field::Tolerance, codeToleranceText(reading));
         if (reading.range)
-            field("range", rangeText(*reading.range));
-        field("iec", markings::letterCode(reading.printed.ohms, reading.printed.toleranceBasisPoints));
-        field("series", codeSeriesText(reading));
-        field("four-band", valueColoursText(reading.fourBands, 4, tolerance));
-        field("five-band", valueColoursText(reading.fiveBands, 5, tolerance));
+            field(Field::Range, range(*reading.range));
+        field(Field::Iec, markings::letterCode(reading.printed.ohms, reading.printed.toleranceBasisPoints));
+        field(Field::Series, codeSeriesText(reading));
+        field(Field::FourBand, valueColoursText(reading.fourBands, 4, reading.tolerance));
+        field(Field::FiveBand, valueColoursText(reading.fiveBands, 5, reading.tolerance));
     }
 
     std::ostream &out_;
+    const i18n::Messages &messages_;
+    FieldLines lines_;
 };
 
 } // namespace
 
-std::unique_ptr<Output> textOutput(std::ostream &out)
+std::unique_ptr<Output> textOutput(std::ostream &out, const i18n::Messages &messages)
 {
-    return std::make_unique<TextOutput>(out);
+    return std::make_unique<TextOutput>(out, messages);
 }
 
 } // namespace szinkod

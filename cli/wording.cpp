@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wording.h"
 
-#include "escaping.h"
 #include "json.h"
 
 #include "markings/colours.h"
@@ -11,14 +10,6 @@
 namespace szinkod {
 
 using markings::decimalText;
-
-std::string colourWords(const Marking &marking)
-{
-    std::string words;
-    for (std::size_t i = 0; i < marking.size(); ++i)
-        words += (i ? " " : "") + (marking[i] ? std::string(markings::captionOf(*marking[i])) : "-");
-    return words;
-}
 
 std::string coloursJson(const Marking &marking)
 {
@@ -43,11 +34,6 @@ std::string percentText(std::int32_t basisPoints)
     return decimalText(markings::ExactValue::of(basisPoints, -2));
 }
 
-std::string rangeText(const markings::ToleranceRange &range)
-{
-    return decimalText(range.minimum) + " to " + decimalText(range.maximum);
-}
-
 std::string rangeJson(const std::optional<markings::ToleranceRange> &range)
 {
     if (!range)
@@ -58,13 +44,6 @@ std::string rangeJson(const std::optional<markings::ToleranceRange> &range)
         .text();
 }
 
-std::string seriesVerdict(const markings::SeriesCheck &check)
-{
-    if (check.standard)
-        return "standard value";
-    return "not a standard value; nearest " + decimalText(check.below) + " and " + decimalText(check.above);
-}
-
 std::string seriesJson(const std::optional<markings::SeriesCheck> &check)
 {
     if (!check)
@@ -73,6 +52,17 @@ std::string seriesJson(const std::optional<markings::SeriesCheck> &check)
     json.add("name", jsonString(check->series.name)).add("standard", jsonBool(check->standard));
     if (!check->standard)
         json.add("below", decimalText(check->below)).add("above", decimalText(check->above));
+    return json.text();
+}
+
+std::string refusalJson(const markings::Refusal &refusal)
+{
+    JsonObject json;
+    json.add("kind", jsonString(markings::kindKey(refusal.kind)));
+    if (refusal.band != 0)
+        json.add("band", std::to_string(refusal.band));
+    if (markings::isMarkingColour(refusal.colour))
+        json.add("colour", jsonString(markings::captionOf(refusal.colour)));
     return json.text();
 }
 

@@ -2,6 +2,7 @@
 #include "markings/marking.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace markings {
@@ -57,8 +58,15 @@ MarkedValue readMarking(std::span<const BandColour> marking)
 {
     const auto colourIn = [&marking](Band band) { return marking[colourcode::indexOf(band)]; };
     if (marking.size() >= colourcode::windowBandCount) {
-        const auto window = colourcode::readAsWindow(windowPicks(marking));
-        return {selectedValue(window.selection),
+        // Unpicked digits are closed up, no digit at all reads 0.
+        std::string digits;
+        for (const Band band : {Band::FirstDigit, Band::SecondDigit, Band::ThirdDigit})
+            if (const auto colour = colourIn(band))
+                digits += static_cast<char>('0' + *digitOf(*colour));
+        const auto multiplier = colourIn(Band::Multiplier);
+        const int exponent
+            = multiplier ? multiplierExponentOf(*multiplier) : -colourcode::multiplierCodeOffset;
+        return {ExactValue::of(numberOfDigits(digits).value_or(0), exponent),
             codeIn(&ColourCode::toleranceBasisPoints, colourIn(Band::Tolerance)),
             marking.size() == 6 ? codeIn(&ColourCode::ppmPerKelvin, colourIn(colourcode::bandAt(5)))
                                 : std::nullopt};
@@ -72,10 +80,22 @@ MarkedValue readMarking(std::span<const BandColour> marking)
         std::nullopt};
 }
 
+int firstBandBeyondWindow(std::span<const BandColour> marking)
+{
+    if (marking.size() < colourcode::windowBandCount)
+        return 0;
+    for (const Band band : colourcode::windowBands) {
+        const BandColour colour = marking[colourcode::indexOf(band)];
+        if (colour && !windowShows(marking.size(), band, *colour))
+            return colourcode::numberOf(band);
+    }
+    return 0;
+}
+
 namespace {
 
 // The multiplier colour of 10^exponent that the band offers, or why there is none.
-std::variant<ColourIndex, std::string> multiplierFor(std::size_t bandCount, Band band, int exponent)
+std::variant<ColourIndex, Refusal> multiplierFor(ExactValue value, std::size_t bandCount, Band band, int exponent)
 {
     std::optional<ColourIndex> multiplier;
     int lowest = 0, highest = 0;
@@ -86,15 +106,20 @@ std::variant<ColourIndex, std::string> multiplierFor(std::size_t bandCount, Band
         if (power == exponent)
             multiplier = colour;
     }
-    if (!multiplier)
-        return "needs a multiplier of 10^" + std::to_string(exponent) + "; the bands offer 10^"
-            + std::to_string(lowest) + " to 10^" + std::to_string(highest);
+    if (!multiplier) {
+        Refusal why{RefusalKind::MultiplierNotMarked};
+        why.value = value;
+        why.exponent = exponent;
+        why.lowest = lowest;
+        why.highest = highest;
+        return why;
+    }
     return *multiplier;
 }
 
 // Appends the bands after the multiplier: the tolerance and the temperature coefficient, a
 // window band left unpicked where none is given; nullopt, or why a band has no colour.
-std::optional<std::string> appendCodeBands(Marking &marking, std::size_t bandCount,
+std::optional<Refusal> appendCodeBands(Marking &marking, ExactValue value, std::size_t bandCount,
     std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin)
 {
     const auto roles = rolesOf(bandCount);
@@ -109,9 +134,11 @@ std::optional<std::string> appendCodeBands(Marking &marking, std::size_t bandCou
             ? colourWithCode(bandCount, band,
                 tolerance ? &ColourCode::toleranceBasisPoints : &ColourCode::ppmPerKelvin, *wanted)
             : std::nullopt;
-        if (!colour)
-            return tolerance ? "no colour marks that tolerance"
-                             : "no colour marks that temperature coefficient";
+        if (!colour) {
+            Refusal why{tolerance ? RefusalKind::ToleranceNoColour : RefusalKind::TempcoNoColour};
+            why.value = value;
+            return why;
+        }
         marking.emplace_back(*colour);
     }
     return std::nullopt;
@@ -119,20 +146,24 @@ std::optional<std::string> appendCodeBands(Marking &marking, std::size_t bandCou
 
 } // namespace
 
-std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCount,
+std::variant<Marking, Refusal> encode(ExactValue value, std::size_t bandCount,
     std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin)
 {
     const int figures = bandCount >= colourcode::windowBandCount ? 3 : 2;
     if (value.significand == 0)
-        return std::string("0 ohm has no colour marking");
+        return Marking{Black};
     const auto digits = significantFigures(value, figures);
-    if (!digits)
-        return "needs " + std::to_string(std::to_string(value.significand).size())
-            + " significant digits; the bands mark " + (figures == 3 ? "three" : "two");
+    if (!digits) {
+        Refusal why{RefusalKind::TooManyFigures};
+        why.value = value;
+        why.digits = digitCount(value.significand);
+        why.figures = figures;
+        return why;
+    }
     const auto [significand, exponent] = *digits;
     const auto multiplier
-        = multiplierFor(bandCount, colourcode::bandAt(static_cast<std::size_t>(figures)), exponent);
-    if (const auto *why = std::get_if<std::string>(&multiplier))
+        = multiplierFor(value, bandCount, colourcode::bandAt(static_cast<std::size_t>(figures)), exponent);
+    if (const auto *why = std::get_if<Refusal>(&multiplier))
         return *why;
 
     // Every digit 0..9 has a colour, and the first is 1..9 since the significand has no leading zero.
@@ -141,7 +172,7 @@ std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCoun
         marking.push_back(*colourcode::colourWith(&colourcode::Colour::digit, digit - '0'));
     marking.push_back(std::get<ColourIndex>(multiplier));
 
-    if (auto why = appendCodeBands(marking, bandCount, toleranceBasisPoints, ppmPerKelvin))
+    if (auto why = appendCodeBands(marking, value, bandCount, toleranceBasisPoints, ppmPerKelvin))
         return *std::move(why);
     return marking;
 }

@@ -12,18 +12,18 @@ namespace markings {
 namespace {
 
 // The other words people use for a colour beside its caption: the English names, and
-// Hungarian words beside the captions.
+// Hungarian words beside the captions, folded as colourNamed compares them.
 struct OtherName {
     std::string_view name;
     ColourIndex colour;
 };
 
 // clang-format off
-constexpr std::array<OtherName, 17> otherNames = {{
+constexpr std::array<OtherName, 18> otherNames = {{
     {"silver", Silver}, {"gold", Gold}, {"black", Black}, {"brown", Brown}, {"red", Red},
     {"orange", Orange}, {"yellow", Yellow}, {"green", Green}, {"blue", Blue}, {"violet", Violet},
     {"grey", Grey}, {"gray", Grey}, {"white", White}, {"pink", Pink},
-    {"purple", Violet}, {"piros", Red}, {"lila", Violet},
+    {"purple", Violet}, {"piros", Red}, {"lila", Violet}, {"narancssarga", Orange},
 }};
 // clang-format on
 

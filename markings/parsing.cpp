@@ -99,13 +99,19 @@ std::optional<ExactValue> valueOf(const WrittenNumber &number)
 
 std::optional<ExactValue> parseValue(std::string_view typed)
 {
-    const auto text = withSpaceBeforePrefixClosed(withoutUnit(typed));
+    const auto text = withSpaceBeforePrefixClosed(withoutUnit(trimmedSpaces(typed)));
     const auto number = text ? splitNumber(*text) : std::nullopt;
     return number ? valueOf(*number) : std::nullopt;
 }
 
 std::optional<std::int32_t> parseTolerance(std::string_view text)
 {
+    text = trimmedSpaces(text);
+    for (const std::string_view plusMinus : {"\u00b1", "+/-"})
+        if (text.starts_with(plusMinus)) {
+            text.remove_prefix(plusMinus.size());
+            break;
+        }
     std::string number(text);
     number.erase(std::remove(number.begin(), number.end(), ' '), number.end());
     if (!number.empty() && number.back() == '%')

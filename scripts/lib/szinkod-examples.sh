@@ -1,9 +1,12 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # szinkod against its examples, tests/examples/: a folder a case, holding `args` (one word a
-# line), `stdout`, and `stderr` and `status` where they are not empty and 0. Each case runs
-# through the command given, whose standard output, standard error and exit status must be
-# the case's byte for byte; a line and a diff for each that is not.
+# line), `stdout`, and `stderr` and `status` where they are not empty and 0, and `env` (one
+# VARIABLE=value a line) for a case in a language of its own, such as Hungarian: it runs with
+# those locale variables and no others. The rest run in English (LANGUAGE=en) under the
+# caller's locale, whose code page wine follows. Each case runs through the command given, whose standard output, standard
+# error and exit status must be the case's byte for byte; a line and a diff for each that is
+# not.
 #
 # Usage: bash scripts/lib/szinkod-examples.sh COMMAND [ARG...]
 #   e.g. szinkod-examples.sh build/default/cli/szinkod, or wine path/to/szinkod.exe
@@ -21,8 +24,13 @@ cases=0 failures=0
 for folder in "$examples"/*/; do
     name=$(basename "$folder")
     mapfile -t args <"$folder/args"
+    surroundings=(LANGUAGE=en)
+    if [ -f "$folder/env" ]; then
+        mapfile -t own <"$folder/env"
+        surroundings=(-u LANGUAGE -u LC_MESSAGES -u LANG -u LC_ALL "${own[@]}")
+    fi
     status=0
-    "$@" "${args[@]}" >"$scratch/stdout" 2>"$scratch/stderr" </dev/null || status=$?
+    env "${surroundings[@]}" "$@" "${args[@]}" >"$scratch/stdout" 2>"$scratch/stderr" </dev/null || status=$?
     expected_status=$(cat "$folder/status" 2>/dev/null || echo 0)
     [ -f "$folder/stderr" ] && expected_stderr=$folder/stderr || expected_stderr=/dev/null
     cases=$((cases + 1))

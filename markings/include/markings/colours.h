@@ -2,8 +2,7 @@
 #pragma once
 
 // The colours a marking can carry: the window's palette, then pink, which IEC 60062:2016 added
-// for the multiplier 10^-3. The window has no pink, so pink is offered only where szinkod reads
-// a band itself (the multiplier of three and four bands), never where the window reads one.
+// for the multiplier 10^-3. The window's grid has no pink.
 
 #include "colourcode/palette.h"
 

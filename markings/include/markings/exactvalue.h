@@ -79,13 +79,13 @@ std::optional<SeriesCheck> checkSeries(ExactValue value, std::optional<std::int3
 std::optional<std::pair<int, int>> significantFigures(ExactValue value, int figures);
 
 // "4.7k", "4K7", "4k7", "4700", "0.1", "0,1", "2.2M", "R47", "1G", "2T2": the prefixes of
-// letters.h, also with a space before the prefix ("4.7 k") and a unit after it ("4k7Ω",
-// "4700ohm"), with any number of zeros: nullopt for anything else, for more than 18
+// letters.h, also with a space before the prefix ("4.7 k"), a unit after it ("4k7Ω",
+// "4700ohm") and spaces around it, with any number of zeros: nullopt for anything else, for more than 18
 // significant digits, and for a power of ten beyond farthestTypedExponent either way.
 std::optional<ExactValue> parseValue(std::string_view text);
 inline constexpr int farthestTypedExponent = 1000000; // far beyond any resistor, well inside int
 
-// "1", "2", "0.5", "0,25 %", "0.1%": the tolerance in basis points (1/100 %), or nullopt for
+// "1", "2", "0.5", "0,25 %", "0.1%", "±5%": the tolerance in basis points (1/100 %), or nullopt for
 // anything that is not a percentage of at most 100 in whole basis points.
 std::optional<std::int32_t> parseTolerance(std::string_view text);
 

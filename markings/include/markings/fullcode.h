@@ -93,21 +93,21 @@ constexpr std::span<const Band> bandsOf(std::size_t bandCount)
     return std::span(allPlaces).first(rolesOf(bandCount).size());
 }
 
-// Five and six bands are read as the window reads its five bands, which may be left unpicked.
+// In five and six bands, bands 1 to 5 may be left unpicked (-), as in the window: such a
+// reading is incomplete, and keeps the window's texts.
 constexpr bool readByWindow(std::size_t bandCount, Band band)
 {
     return bandCount >= colourcode::windowBandCount && colourcode::isWindowBand(band);
 }
 
-// Whether the band of a marking of `bandCount` bands can carry the colour. Where the window
-// reads the band, it offers what the window's grid offers.
+// Whether the band of a marking of `bandCount` bands can carry the colour, by IEC 60062:2016:
+// every tolerance colour and pink at any length. The window's grid offers less
+// (windowShows).
 constexpr bool offers(std::size_t bandCount, Band band, ColourIndex index)
 {
     const auto roles = rolesOf(bandCount);
     if (!isMarkingColour(index) || colourcode::indexOf(band) >= roles.size())
         return false;
-    if (readByWindow(bandCount, band))
-        return colourcode::isOffered(band, index);
     const ColourCode &code = fullCodeOf(index);
     switch (roles[colourcode::indexOf(band)]) {
     case Role::FirstDigit:
@@ -122,6 +122,14 @@ constexpr bool offers(std::size_t bandCount, Band band, ColourIndex index)
         return code.ppmPerKelvin != noCode;
     }
     return false;
+}
+
+// Whether the window's grid has the colour in that band, so that the window can show a pick of
+// it: only bands 1 to 5 of five and six bands are the window's.
+constexpr bool windowShows(std::size_t bandCount, Band band, ColourIndex index)
+{
+    return readByWindow(bandCount, band) && isMarkingColour(index) && index != Pink
+        && colourcode::isOffered(band, index);
 }
 
 namespace detail {
@@ -153,10 +161,13 @@ constexpr int offeredCount(std::size_t bandCount, int bandNumber)
 
 static_assert(detail::fullCodeFollowsThePalette());
 static_assert(detail::offeredCount(4, 4) == 10); // every colour but black, white and pink
-static_assert(detail::offeredCount(6, 5) == 5);  // the window's five
+static_assert(detail::offeredCount(6, 5) == 10); // every tolerance colour
+static_assert(detail::offeredCount(4, 4) == detail::offeredCount(5, 5));
 static_assert(detail::offeredCount(6, 6) == 9);  // black to grey
 static_assert(detail::offeredCount(3, 3) == 13); // every multiplier, pink's 10^-3 too
-static_assert(detail::offeredCount(5, 4) == 12); // the window's twelve, without pink
+static_assert(detail::offeredCount(5, 4) == 13); // the window's twelve and pink
+static_assert(!windowShows(5, Band::Multiplier, Pink) && !windowShows(5, Band::Tolerance, Gold));
+static_assert(windowShows(6, Band::Tolerance, Violet) && !windowShows(4, Band::Multiplier, Black));
 static_assert(bandsOf(6).back() == colourcode::bandAt(5) && bandsOf(2).empty());
 
 } // namespace markings

@@ -25,12 +25,18 @@ inline constexpr std::array<Prefix, 5> prefixes = {{
 }};
 // clang-format on
 
+// L stands for milliohms in a printed letter code (1L5 is 1.5 mOhm); szinkod writes values
+// below an ohm with R (R47), so L is read, never written or typed.
+inline constexpr Prefix milliohmLetter = {'L', -3, false};
+
 // The prefix a letter of a printed code stands for, in either case.
 constexpr std::optional<Prefix> prefixOfCodeLetter(char letter)
 {
     for (const Prefix &prefix : prefixes)
         if (prefix.letter == upperAscii(letter))
             return prefix;
+    if (upperAscii(letter) == milliohmLetter.letter)
+        return milliohmLetter;
     return std::nullopt;
 }
 
@@ -38,9 +44,9 @@ constexpr std::optional<Prefix> prefixOfCodeLetter(char letter)
 // prefix allows it.
 constexpr std::optional<Prefix> prefixOfTypedLetter(char letter)
 {
-    const auto prefix = prefixOfCodeLetter(letter);
-    if (prefix && (letter == prefix->letter || prefix->typedInLower))
-        return prefix;
+    for (const Prefix &prefix : prefixes)
+        if (letter == prefix.letter || (prefix.typedInLower && upperAscii(letter) == prefix.letter))
+            return prefix;
     return std::nullopt;
 }
 
@@ -76,5 +82,6 @@ constexpr std::optional<char> letterOfTolerance(std::int32_t basisPoints)
 
 static_assert(prefixOfTypedLetter('k')->exponent == 3 && !prefixOfTypedLetter('m'));
 static_assert(prefixOfCodeLetter('m')->exponent == 6 && prefixOfTypedLetter('t')->exponent == 12);
+static_assert(prefixOfCodeLetter('l')->exponent == -3 && !prefixOfTypedLetter('L'));
 
 } // namespace markings

@@ -7,6 +7,7 @@
 #include "colourcode/picks.h"
 #include "markings/exactvalue.h"
 #include "markings/fullcode.h"
+#include "markings/refusal.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,13 +40,19 @@ bool isValid(std::span<const BandColour> marking);
 // has a value, a range, a letter code or a series.
 bool isComplete(std::span<const BandColour> marking);
 
-// What a valid marking reads as. Five and six bands give the value the window's picks give.
+// What a valid marking reads as. Five and six bands read their picked digits closed up and
+// 10^-3 for an unpicked multiplier, as the window reads its picks.
 MarkedValue readMarking(std::span<const BandColour> marking);
+
+// The first of bands 1 to 5 of five or six bands whose colour the window's grid lacks, or 0
+// where the window can show every pick (and for other lengths, which it never reads).
+int firstBandBeyondWindow(std::span<const BandColour> marking);
 
 // The marking of `value` with `bandCount` bands (a window band left out unpicked), or why
 // there is none. The tolerance and the temperature coefficient are those the caller checked
-// the marking offers; five and six bands leave band 5 unpicked without a tolerance.
-std::variant<Marking, std::string> encode(ExactValue value, std::size_t bandCount,
+// the marking offers; five and six bands leave band 5 unpicked without a tolerance. A zero-ohm
+// link is one black band at any length.
+std::variant<Marking, Refusal> encode(ExactValue value, std::size_t bandCount,
     std::optional<std::int32_t> toleranceBasisPoints, std::optional<std::int32_t> ppmPerKelvin);
 
 // The colours the band offers, in palette order.

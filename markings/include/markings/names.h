@@ -3,7 +3,7 @@
 
 // Colour names as people type them: the window's Hungarian captions in any case, with or
 // without accents ("Vörös", "voros"), pink's "Rózsaszín", the English names and a few other
-// words (piros, lila, purple).
+// words (piros, lila, narancssárga, purple).
 
 #include "markings/colours.h"
 

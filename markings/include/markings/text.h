@@ -40,6 +40,16 @@ inline std::string upperAscii(std::string_view text)
     return result;
 }
 
+// The text without the spaces around it.
+constexpr std::string_view trimmedSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 // Whether `text` ends with `lowerSuffix` in either letter case.
 constexpr bool endsWithIgnoringCase(std::string_view text, std::string_view lowerSuffix)
 {

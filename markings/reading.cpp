@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reading.h"
-
-#include "escaping.h"
-#include "output.h"
+#include "markings/reading.h"
 
 #include "colourcode/picks.h"
 #include "markings/colours.h"
@@ -12,28 +9,22 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#include <variant>
 
-namespace szinkod {
+namespace markings {
 
 namespace {
 
 using colourcode::Band;
-using markings::BandColour;
-
-// A listing of alternatives stops here unless --all is given: a few look-alike bands give a
-// handful of readings, while ? in every band gives tens of thousands.
-constexpr std::size_t listedByDefault = 50;
 
 // Without the window's texts, for a listing's count and order.
 Reading readValue(const Marking &marking)
 {
-    const auto marked = markings::readMarking(marking);
-    Reading reading{marking, marked, markings::isComplete(marking), std::nullopt, std::nullopt, std::nullopt};
+    const auto marked = readMarking(marking);
+    Reading reading{marking, marked, isComplete(marking), std::nullopt, std::nullopt, std::nullopt, 0};
     if (reading.complete) {
-        reading.series = markings::checkSeries(marked.ohms, marked.toleranceBasisPoints);
+        reading.series = checkSeries(marked.ohms, marked.toleranceBasisPoints);
         if (marked.toleranceBasisPoints)
-            reading.range = markings::toleranceRange(marked.ohms, *marked.toleranceBasisPoints);
+            reading.range = toleranceRange(marked.ohms, *marked.toleranceBasisPoints);
     }
     return reading;
 }
@@ -42,27 +33,38 @@ Reading read(const Marking &marking)
 {
     Reading reading = readValue(marking);
     if (marking.size() >= colourcode::windowBandCount) {
-        const colourcode::BoxTexts boxes = colourcode::readAsWindow(markings::windowPicks(marking)).boxes;
-        using colourcode::Box;
-        reading.window
-            = WindowTexts{boxes.text(Box::Value), boxes.text(Box::Unit), boxes.text(Box::Tolerance)};
+        reading.beyondWindow = firstBandBeyondWindow(marking);
+        if (reading.beyondWindow == 0) {
+            const colourcode::BoxTexts boxes = colourcode::readAsWindow(windowPicks(marking)).boxes;
+            using colourcode::Box;
+            reading.window
+                = WindowTexts{boxes.text(Box::Value), boxes.text(Box::Unit), boxes.text(Box::Tolerance)};
+        }
     }
     return reading;
+}
+
+Reading zeroOhmLink()
+{
+    return {Marking{Black}, MarkedValue{ExactValue{}, std::nullopt, std::nullopt}, true, std::nullopt,
+        std::nullopt, std::nullopt, 0};
 }
 
 Reversal reverse(const Marking &marking)
 {
     if (std::find(marking.begin(), marking.end(), std::nullopt) != marking.end())
-        return {std::nullopt, "a band is not picked"};
+        return {std::nullopt, Refusal{RefusalKind::ReversedUnpicked}};
     const Marking reversed(marking.rbegin(), marking.rend());
-    for (const Band band : markings::bandsOf(reversed.size())) {
+    for (const Band band : bandsOf(reversed.size())) {
         const auto colour = *reversed[colourcode::indexOf(band)];
-        if (!markings::offers(reversed.size(), band, colour))
-            return {std::nullopt,
-                std::string(markings::captionOf(colour)) + " is not offered in band "
-                    + std::to_string(colourcode::numberOf(band))};
+        if (!offers(reversed.size(), band, colour)) {
+            Refusal why{RefusalKind::ReversedColourNotOffered};
+            why.colour = colour;
+            why.band = colourcode::numberOf(band);
+            return {std::nullopt, why};
+        }
     }
-    return {read(reversed), {}};
+    return {read(reversed), std::nullopt};
 }
 
 // Calls `visit` with every combination of one colour from each set, the last band changing
@@ -91,7 +93,7 @@ class Candidate {
 public:
     Candidate(const Marking &marking, bool reversed)
         : bandCount_(static_cast<std::uint8_t>(marking.size())), reversed_(reversed),
-          standard_(isStandard(readValue(marking)))
+          standard_(readValue(marking).standard())
     {
         for (std::size_t band = 0; band < bandCount_ && band < colours_.size(); ++band)
             colours_[band] = marking[band] ? static_cast<std::int8_t>(*marking[band]) : unpicked;
@@ -108,7 +110,7 @@ public:
 
 private:
     static constexpr std::int8_t unpicked = -1;
-    std::array<std::int8_t, markings::mostBands> colours_{};
+    std::array<std::int8_t, mostBands> colours_{};
     std::uint8_t bandCount_;
     bool reversed_;
     bool standard_;
@@ -124,7 +126,7 @@ std::vector<Marking> coloursByPlace(const std::vector<BandWord> &words, bool rev
         const BandWord &word = words[reversed ? count - 1 - place : place];
         Marking colours = word.colours;
         if (word.any)
-            for (const auto colour : markings::offeredColours(count, colourcode::bandAt(place)))
+            for (const auto colour : offeredColours(count, colourcode::bandAt(place)))
                 if (std::find(colours.begin(), colours.end(), colour) == colours.end())
                     colours.emplace_back(colour);
         places.push_back(std::move(colours));
@@ -147,11 +149,11 @@ std::vector<Candidate> validReadings(const std::vector<BandWord> &words)
     std::vector<Candidate> valid;
     // An incomplete reading is no resistor's, from either end.
     forEachCombination(asWritten, [&valid](const Marking &marking) {
-        if (markings::isComplete(marking) && markings::isValid(marking))
+        if (isComplete(marking) && isValid(marking))
             valid.emplace_back(marking, false);
     });
     forEachCombination(fromOtherEnd, [&](const Marking &marking) {
-        if (markings::isComplete(marking) && markings::isValid(marking) && !writtenSoToo(marking))
+        if (isComplete(marking) && isValid(marking) && !writtenSoToo(marking))
             valid.emplace_back(marking, true);
     });
     std::stable_partition(valid.begin(), valid.end(), [](const Candidate &c) { return c.standard(); });
@@ -171,54 +173,72 @@ Listing listing(const std::vector<Candidate> &valid, std::size_t bandCount, bool
     return listing;
 }
 
-std::string offeredList(std::size_t bandCount, Band band)
-{
-    std::string list;
-    for (const auto colour : markings::offeredColours(bandCount, band))
-        list += (list.empty() ? "" : ", ") + std::string(markings::captionOf(colour));
-    return list + (markings::readByWindow(bandCount, band) ? " or -" : "");
-}
-
-// What is wrong with a band, and what it takes instead.
-std::string bandError(std::size_t bandCount, Band band, const std::string &message)
-{
-    const std::string name = "band " + std::to_string(colourcode::numberOf(band));
-    return name + ": " + message + "; " + name + " takes " + offeredList(bandCount, band);
-}
-
-// A single marking read as written, or from the other end where it is valid only there.
-struct SingleReading {
-    Reading reading;
-    Reversal reversal;
-    bool fromOtherEnd;
-};
-
 // A single marking that is no valid reading as written is read from the other end where it
 // is one there: which end band 1 is at is the commonest doubt.
-std::variant<SingleReading, std::string> readSingle(const std::vector<BandWord> &words)
+std::variant<SingleReading, Refusal> readSingle(const std::vector<BandWord> &words)
 {
     const std::size_t bandCount = words.size();
     Marking marking;
     std::optional<Band> refused;
-    for (const Band band : markings::bandsOf(bandCount)) {
+    for (const Band band : bandsOf(bandCount)) {
         const BandColour colour = words[colourcode::indexOf(band)].colours.front();
-        if (colour && !markings::offers(bandCount, band, *colour) && !refused)
+        if (colour && !offers(bandCount, band, *colour) && !refused)
             refused = band;
         marking.push_back(colour);
     }
     if (!refused)
         return SingleReading{read(marking), reverse(marking), false};
     Reversal fromOtherEnd = reverse(marking);
-    if (!fromOtherEnd.reading)
-        return bandError(bandCount, *refused,
-            std::string(markings::captionOf(*marking[colourcode::indexOf(*refused)])) + " is not offered");
+    if (!fromOtherEnd.reading) {
+        Refusal why = bandRefusal(RefusalKind::ColourNotOffered, bandCount, *refused);
+        why.colour = *marking[colourcode::indexOf(*refused)];
+        return why;
+    }
     Reversal asWritten = reverse(fromOtherEnd.reading->marking);
     return SingleReading{std::move(*fromOtherEnd.reading), std::move(asWritten), true};
 }
 
+template<typename Word> BandsAnswer readWords(std::span<const Word> words, bool all)
+{
+    const std::size_t bandCount = words.size();
+    if (bandCount == 1 && colourNamed(words.front()) == Black) {
+        const Reading link = zeroOhmLink();
+        return SingleReading{link, Reversal{link, std::nullopt}, false};
+    }
+    if (bandCount < fewestBands || bandCount > mostBands) {
+        Refusal why{RefusalKind::BandCount};
+        why.count = bandCount;
+        return why;
+    }
+
+    std::vector<BandWord> bandWords;
+    for (const Band band : bandsOf(bandCount)) {
+        auto parsed = parseBandWord(words[colourcode::indexOf(band)], bandCount, band);
+        if (const auto *why = std::get_if<Refusal>(&parsed))
+            return *why;
+        bandWords.push_back(std::move(std::get<BandWord>(parsed)));
+    }
+
+    if (std::none_of(bandWords.begin(), bandWords.end(), [](const BandWord &w) { return w.alternatives; })) {
+        auto single = readSingle(bandWords);
+        if (auto *why = std::get_if<Refusal>(&single))
+            return std::move(*why);
+        return std::move(std::get<SingleReading>(single));
+    }
+    const auto valid = validReadings(bandWords);
+    if (valid.empty())
+        return Refusal{RefusalKind::NoValidReading};
+    return listing(valid, bandCount, all);
+}
+
 } // namespace
 
-std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::size_t bandCount, Band band)
+std::string letterCodeOf(const Reading &reading)
+{
+    return letterCode(reading.marked.ohms, reading.marked.toleranceBasisPoints);
+}
+
+std::variant<BandWord, Refusal> parseBandWord(std::string_view word, std::size_t bandCount, Band band)
 {
     BandWord parsed;
     const auto add = [&parsed](BandColour colour) {
@@ -231,14 +251,15 @@ std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::si
         if (name == "?") {
             parsed.any = true;
         } else if (name == "-") {
-            if (!markings::readByWindow(bandCount, band))
-                return bandError(
-                    bandCount, band, "only bands 1 to 5 of five or six can be left unpicked (-)");
+            if (!readByWindow(bandCount, band))
+                return bandRefusal(RefusalKind::UnpickedNotAllowed, bandCount, band);
             add(std::nullopt);
-        } else if (const auto colour = markings::colourNamed(name)) {
+        } else if (const auto colour = colourNamed(name)) {
             add(*colour);
         } else {
-            return bandError(bandCount, band, quoted(name) + " is not a colour");
+            Refusal why = bandRefusal(RefusalKind::NotAColour, bandCount, band);
+            why.word = std::string(name);
+            return why;
         }
         if (slash == word.size())
             break;
@@ -249,44 +270,14 @@ std::variant<BandWord, std::string> parseBandWord(std::string_view word, std::si
     return parsed;
 }
 
-bool isStandard(const Reading &reading)
+BandsAnswer readBands(std::span<const std::string_view> words, bool all)
 {
-    return reading.series && reading.series->standard;
+    return readWords(words, all);
 }
 
-int decode(
-    std::span<const std::string_view> words, const Options &options, std::ostream &out, std::ostream &err)
+BandsAnswer readBands(std::span<const std::string> words, bool all)
 {
-    const std::size_t bandCount = words.size();
-    if (bandCount < markings::fewestBands || bandCount > markings::mostBands)
-        return fail(err,
-            "decoding takes 3 to 6 band words (a colour or - each), got " + std::to_string(bandCount)
-                + "; see --help");
-    if (options.bands)
-        return fail(err, "--bands goes with --encode; a reading has as many bands as words");
-
-    std::vector<BandWord> bandWords;
-    for (const Band band : markings::bandsOf(bandCount)) {
-        auto parsed = parseBandWord(words[colourcode::indexOf(band)], bandCount, band);
-        if (const auto *why = std::get_if<std::string>(&parsed))
-            return fail(err, *why);
-        bandWords.push_back(std::move(std::get<BandWord>(parsed)));
-    }
-
-    if (std::none_of(bandWords.begin(), bandWords.end(), [](const BandWord &w) { return w.alternatives; })) {
-        const auto single = readSingle(bandWords);
-        if (const auto *why = std::get_if<std::string>(&single))
-            return fail(err, *why);
-        const auto &[reading, reversal, fromOtherEnd] = std::get<SingleReading>(single);
-        outputFor(options, out)->reading(reading, reversal, fromOtherEnd);
-        return 0;
-    }
-    const auto valid = validReadings(bandWords);
-    if (valid.empty())
-        return fail(
-            err, "no reading of these colours is valid, as written or from the other end; see --help");
-    outputFor(options, out)->listing(listing(valid, bandCount, options.all));
-    return 0;
+    return readWords(words, all);
 }
 
-} // namespace szinkod
+} // namespace markings

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "escaping.h"
+#include "wording/quoting.h"
 
-namespace szinkod {
+namespace wording {
 
 namespace {
 
@@ -69,6 +69,8 @@ std::string escaped(std::string_view prefix, unsigned char byte)
     return std::string(prefix) + hexDigits[byte >> 4] + hexDigits[byte & 0xf];
 }
 
+} // namespace
+
 std::string shownWord(std::string_view word)
 {
     std::string shown;
@@ -98,26 +100,10 @@ std::string shownWord(std::string_view word)
     return shown;
 }
 
-} // namespace
-
-std::string quoted(std::string_view word)
+std::string quoted(std::string_view word, const i18n::Messages &messages)
 {
-    return "'" + shownWord(word) + "'";
+    // TRANSLATORS: a word the user typed, quoted in a message.
+    return i18n::format(messages.tr("'%s'"), {shownWord(word)});
 }
 
-std::string jsonString(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            quoted += escaped("\\u00", static_cast<unsigned char>(c));
-            continue;
-        }
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-} // namespace szinkod
+} // namespace wording
