@@ -77,7 +77,8 @@ public:
             if (why->kind == RefusalKind::BandCount)
                 return refuse(*why);
         if (options_.bands)
-            return fail(err_, messages_.tr("--bands goes with --encode; a reading has as many bands as words"));
+            return fail(
+                err_, messages_.tr("--bands goes with --encode; a reading has as many bands as words"));
         if (const auto *why = std::get_if<Refusal>(&answer))
             return refuse(*why);
         if (const auto *single = std::get_if<markings::SingleReading>(&answer))
@@ -107,11 +108,14 @@ public:
         const bool zero = !words.empty() && markings::parseValue(words[0]) == markings::ExactValue{};
         if (words.size() > allowed || (words.size() < needed && !(zero && words.size() == 1)))
             return fail(err_,
-                bandCount == 6 ? messages_.tr("--encode with six bands takes a value, a tolerance in percent and a "
-                                              "temperature coefficient in ppm/K; see --help")
+                bandCount == 6
+                    ? messages_.tr("--encode with six bands takes a value, a tolerance in percent and a "
+                                   "temperature coefficient in ppm/K; see --help")
                     : bandCount == 4
-                    ? messages_.tr("--encode with four bands takes a value and a tolerance in percent; see --help")
-                    : messages_.tr("--encode takes a value and optionally a tolerance in percent; see --help"));
+                    ? messages_.tr(
+                        "--encode with four bands takes a value and a tolerance in percent; see --help")
+                    : messages_.tr(
+                        "--encode takes a value and optionally a tolerance in percent; see --help"));
         markings::EncodingRequest request{bandCount, words[0], std::nullopt, std::nullopt};
         if (words.size() >= 2)
             request.tolerance = words[1];
@@ -168,12 +172,13 @@ int run(std::span<const std::string_view> args, std::ostream &out, std::ostream 
             const std::string_view count
                 = arg == "--bands" ? (i + 1 < args.size() ? args[++i] : std::string_view{}) : arg.substr(8);
             if (count.size() != 1 || count[0] < '3' || count[0] > '6')
-                return fail(err, format(messages.tr("--bands takes 3, 4, 5 or 6, not %s"),
-                                     {wording::quoted(count, messages)}));
+                return fail(err,
+                    format(messages.tr("--bands takes 3, 4, 5 or 6, not %s"),
+                        {wording::quoted(count, messages)}));
             options.bands = static_cast<std::size_t>(count[0] - '0');
         } else {
-            return fail(err,
-                format(messages.tr("unknown option %s; see --help"), {wording::quoted(arg, messages)}));
+            return fail(
+                err, format(messages.tr("unknown option %s; see --help"), {wording::quoted(arg, messages)}));
         }
     }
     const Command command(options, out, err, messages);

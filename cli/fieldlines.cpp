@@ -29,7 +29,8 @@ std::size_t displayWidth(std::string_view text)
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-FieldLines::FieldLines(std::ostream &out, const i18n::Messages &messages) : out_(out), labels_(labelsIn(messages))
+FieldLines::FieldLines(std::ostream &out, const i18n::Messages &messages)
+    : out_(out), labels_(labelsIn(messages))
 {
     for (const std::string_view label : labels_)
         valueColumn_ = std::max(valueColumn_, displayWidth(label) + 2);

@@ -76,7 +76,8 @@ public:
         // Every field of the reversed reading is there, null where there is no such reading.
         JsonObject other;
         other.add("valid", jsonBool(reversed.has_value()))
-            .add("reason", whyNot ? jsonString(wording::refusalText(*whyNot, english_)) : std::string(jsonNull))
+            .add("reason",
+                whyNot ? jsonString(wording::refusalText(*whyNot, english_)) : std::string(jsonNull))
             .add("refusal", whyNot ? refusalJson(*whyNot) : std::string(jsonNull))
             .append(reversed ? readingFields(*reversed) : readingFields(single.reading).nulled());
         JsonObject json = readingFields(single.reading);
@@ -99,7 +100,10 @@ public:
         out_ << "\n";
     }
 
-    void marking(const Marking &marking) override { write(JsonObject().add("colours", coloursJson(marking))); }
+    void marking(const Marking &marking) override
+    {
+        write(JsonObject().add("colours", coloursJson(marking)));
+    }
 
     void code(std::string_view word, std::span<const markings::CodeReading> readings) override
     {

@@ -102,7 +102,10 @@ private:
     {
         return format(tr("%s %%"), {wording::percentNumber(basisPoints, messages_)});
     }
-    std::string range(const markings::ToleranceRange &range) const { return wording::rangeText(range, messages_); }
+    std::string range(const markings::ToleranceRange &range) const
+    {
+        return wording::rangeText(range, messages_);
+    }
     std::string ppm(std::int32_t ppmPerKelvin) const
     {
         return format(tr("%s ppm/K"), {std::to_string(ppmPerKelvin)});
@@ -149,8 +152,8 @@ private:
     std::string seriesText(const Reading &reading) const
     {
         if (!reading.series)
-            return std::string(reading.marked.toleranceBasisPoints ? tr("none (no value)")
-                                                                   : tr("none (no tolerance band)"));
+            return std::string(
+                reading.marked.toleranceBasisPoints ? tr("none (no value)") : tr("none (no tolerance band)"));
         return format(tr("%1$s: %2$s"),
             {reading.series->series.name, wording::seriesVerdict(*reading.series, messages_)});
     }
@@ -258,8 +261,8 @@ private:
         return format(tr("%1$s (as for %2$s): %3$s"), {name, percent(*reading.tolerance), verdict});
     }
 
-    std::string valueColoursText(const markings::ValueColours &bands, std::size_t count,
-        std::optional<std::int32_t> tolerance) const
+    std::string valueColoursText(
+        const markings::ValueColours &bands, std::size_t count, std::optional<std::int32_t> tolerance) const
     {
         if (const auto *why = std::get_if<markings::Refusal>(&bands))
             return format(tr("none: %s"), {wording::unmarkedText(*why, messages_)});
@@ -276,7 +279,8 @@ private:
         std::string each;
         for (std::size_t i = 0; i < readings.size(); ++i)
             each += (i ? std::string(tr(" or ")) : std::string())
-                + format(tr("%1$s ohm (%2$s)"), {ohms(readings[i].printed.ohms), kindText(readings[i].printed.kind)});
+                + format(tr("%1$s ohm (%2$s)"),
+                    {ohms(readings[i].printed.ohms), kindText(readings[i].printed.kind)});
         return format(tr("%1$s reads %2$s ways: %3$s"), {word, std::to_string(readings.size()), each});
     }
 

@@ -12,7 +12,8 @@ namespace markings {
 namespace {
 
 // Five bands leave band 5 unpicked where none of its colours marks the tolerance.
-ValueColours coloursOfValue(const PrintedValue &value, std::size_t count, std::optional<std::int32_t> tolerance)
+ValueColours coloursOfValue(
+    const PrintedValue &value, std::size_t count, std::optional<std::int32_t> tolerance)
 {
     if (value.ohms.significand == 0)
         return Refusal{RefusalKind::ZeroOhmNoBands};

@@ -48,7 +48,8 @@ std::vector<std::int32_t> codesOffered(std::size_t bandCount, Role role)
     const auto roles = rolesOf(bandCount);
     const auto place = std::find(roles.begin(), roles.end(), role);
     if (place == roles.end())
-        return role == Role::Tolerance ? std::vector{noToleranceBandBasisPoints} : std::vector<std::int32_t>{};
+        return role == Role::Tolerance ? std::vector{noToleranceBandBasisPoints}
+                                       : std::vector<std::int32_t>{};
     const auto band = colourcode::bandAt(static_cast<std::size_t>(place - roles.begin()));
     std::vector<std::int32_t> codes;
     for (const auto colour : offeredColours(bandCount, band)) {
@@ -94,7 +95,8 @@ std::variant<Marking, Refusal> encodeTyped(const EncodingRequest &request)
         }
     }
     const auto roles = rolesOf(bandCount);
-    const auto needs = [&roles](Role role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
+    const auto needs
+        = [&roles](Role role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); };
     // Five bands leave the tolerance band unpicked, as the window may.
     if (!tolerance && needs(Role::Tolerance) && bandCount != colourcode::windowBandCount) {
         Refusal why{RefusalKind::ToleranceMissing};

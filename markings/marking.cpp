@@ -95,7 +95,8 @@ int firstBandBeyondWindow(std::span<const BandColour> marking)
 namespace {
 
 // The multiplier colour of 10^exponent that the band offers, or why there is none.
-std::variant<ColourIndex, Refusal> multiplierFor(ExactValue value, std::size_t bandCount, Band band, int exponent)
+std::variant<ColourIndex, Refusal> multiplierFor(
+    ExactValue value, std::size_t bandCount, Band band, int exponent)
 {
     std::optional<ColourIndex> multiplier;
     int lowest = 0, highest = 0;

@@ -66,10 +66,14 @@ std::optional<PrintedValue> readLetterCode(std::string_view typed)
     const std::string_view fraction = std::string_view(word).substr(whole.size() + 1);
     if (!prefix || (whole.empty() && fraction.empty()))
         return std::nullopt;
+    // Zeros before the first other digit hold its place and are no figure: R047 has two, as
+    // R47 has; zeros after it are figures (1K00 has three).
+    const std::string digits = std::string(whole) + std::string(fraction);
+    const auto first = digits.find_first_not_of('0');
+    const int figures = first == std::string::npos ? 0 : static_cast<int>(digits.size() - first);
     return PrintedValue{CodeKind::LetterCode,
-        ExactValue::of(*numberOfDigits(std::string(whole) + std::string(fraction)),
-            prefix->exponent - static_cast<int>(fraction.size())),
-        tolerance, static_cast<int>(whole.size() + fraction.size())};
+        ExactValue::of(*numberOfDigits(digits), prefix->exponent - static_cast<int>(fraction.size())),
+        tolerance, figures};
 }
 
 std::vector<PrintedValue> readPrintedCode(std::string_view word)

@@ -131,8 +131,18 @@ for program in "${programs[@]}"; do
     grep -q "^NAME" "$work/$program.txt" || fail "man $program renders no NAME"
 done
 
-[ "$(/usr/bin/szinkod --encode 4k7 1)" = "Sárga Ibolya Fekete Barna Barna" ] \
+# szinkod(1) in Hungarian, found by man under a Hungarian locale where one is installed.
+if locale -a 2>/dev/null | grep -qix 'hu_HU.utf8'; then
+    [ "$(LC_ALL=hu_HU.UTF-8 man -w szinkod)" = /usr/share/man/hu/man1/szinkod.1.gz ] \
+        || fail "man szinkod finds no Hungarian page under a Hungarian locale"
+    LC_ALL=hu_HU.UTF-8 MANWIDTH=80 man szinkod >"$work/szinkod.hu.txt"
+    grep -q "^NÉV" "$work/szinkod.hu.txt" || fail "the Hungarian man szinkod renders no NÉV"
+fi
+
+[ "$(LANGUAGE=en /usr/bin/szinkod --encode 4k7 1)" = "Sárga Ibolya Fekete Barna Barna" ] \
     || fail "the installed szinkod does not encode 4k7"
+[ "$(LC_ALL=hu_HU.UTF-8 /usr/bin/szinkod fekete | head -n 1)" = "olvasat       nulla ohmos átkötés: egyetlen fekete sáv" ] \
+    || fail "the installed szinkod does not answer in Hungarian under a Hungarian locale"
 # The window must start and stay up until it is ended: timeout ends it with status 124.
 status=0
 QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/resistor-bands || status=$?

@@ -2,12 +2,15 @@
 // Tests of the markings library on its own: the series, colour names, values and tolerances as
 // typed, letter codes, the series check, and markings of three to six bands read and encoded.
 
+#include "markings/encoding.h"
 #include "markings/eseries.h"
 #include "markings/exactvalue.h"
 #include "markings/marking.h"
 #include "markings/names.h"
 #include "markings/printedcode.h"
+#include "markings/reading.h"
 #include "reference.h"
+#include "wording/refusals.h"
 
 #include <QtTest>
 
@@ -91,6 +94,11 @@ private slots:
     void markingsRead();
     void valuesEncode_data();
     void valuesEncode();
+    void encodingTypedValues_data();
+    void encodingTypedValues();
+    void windowTextsOnlyWhereTheGridHasThePicks_data();
+    void windowTextsOnlyWhereTheGridHasThePicks();
+    void oneBlackBandIsAZeroOhmLink();
     void tolerancesGiveExactRanges_data();
     void tolerancesGiveExactRanges();
     void onlyMarkingsWithEveryBandPickedAreComplete();
@@ -144,11 +152,14 @@ void TestMarkings::colourNamesAreFoldedAndTranslated()
         {"fekete", Black}, {"black", Black}, {"barna", Brown}, {"brown", Brown},
         {"piros", Red}, {"PIROS", Red}, {"lila", Violet}, {"purple", Violet}, {"rózsaszín", Pink},
         {"Rózsaszín", Pink}, {"rozsaszin", Pink}, {"RÓZSASZÍN", Pink}, {"pink", Pink},
+        {"narancssárga", Orange}, {"narancssarga", Orange}, {"NARANCSSÁRGA", Orange},
+        {"Narancssárga", Orange}, {"narancssa\u0301rga", Orange}, {"NarancsSárga", Orange},
     };
     // clang-format on
     for (const auto &[name, colour] : names)
         QVERIFY2(markings::colourNamed(name) == colour, name.c_str());
-    for (const std::string name : {"", "-", "lilla", "vörö", "vörösx", "purpur", "pirosx", "rózsa"})
+    for (const std::string name : {"", "-", "lilla", "vörö", "vörösx", "purpur", "pirosx", "rózsa",
+             "narancssárg", "narancs sárga", "sárganarancs"})
         QVERIFY2(!markings::colourNamed(name), name.c_str());
 }
 
@@ -207,7 +218,14 @@ void TestMarkings::valuesAreReadAsTyped_data()
         {"4 K7", ExactValue::of(47, 2)},
         {"4 7k", std::nullopt},
         {"4.7  k", std::nullopt},
-        {" 4k7", std::nullopt},
+        {" 4k7", ExactValue::of(47, 2)}, // spaces around a value, as pasted
+        {" 4.7 k ", ExactValue::of(47, 2)},
+        {" 4.7k ", ExactValue::of(47, 2)},
+        {"4.7k  ", ExactValue::of(47, 2)},
+        {" 0 ", ExactValue::of(0, 0)},
+        {" ", std::nullopt},
+        {" 4.7k 1", std::nullopt},
+        {"4 7", std::nullopt},
         {"4.7 x", std::nullopt},
         {"\u03a9", std::nullopt},
         {"ohm", std::nullopt},
@@ -250,6 +268,22 @@ void TestMarkings::tolerancesAreReadAsTyped_data()
         {"0.02", 2},
         {"0.0500000000000000000000", 5},
         {"0741911111211111112 ", std::nullopt}, // found by fuzzing: overflowed on the way to basis points
+        // Plus or minus, as a tolerance is often written, and spaces around it.
+        {"±5%", 500},
+        {"± 5 %", 500},
+        {"+/-5%", 500},
+        {"+/- 10", 1000},
+        {"+/-0.5 %", 50},
+        {"±0,25%", 25},
+        {" 1 ", 100},
+        {" ±0.1 % ", 10},
+        {"±", std::nullopt},
+        {"+/-", std::nullopt},
+        {"+5%", std::nullopt},
+        {"-5%", std::nullopt},
+        {"±±5", std::nullopt},
+        {"5±", std::nullopt},
+        {"+/5", std::nullopt},
         {"101", std::nullopt},
         {"1k", std::nullopt},
         {"%", std::nullopt},
@@ -287,6 +321,7 @@ void TestMarkings::letterCodes_data()
     QTest::newRow("0.01 % has L") << ExactValue::of(1, 4) << OptionalCode(1) << "10KL";
     QTest::newRow("0.02 % has P") << ExactValue::of(1, 4) << OptionalCode(2) << "10KP";
     QTest::newRow("10 milliohm") << ExactValue::of(1, -2) << OptionalCode(500) << "R01J";
+    QTest::newRow("1.5 milliohm, as 1L5J reads") << ExactValue::of(15, -4) << OptionalCode(500) << "R0015J";
 }
 
 void TestMarkings::letterCodes()
@@ -362,16 +397,17 @@ void TestMarkings::markingsAreValidWhereEveryBandOffersItsColour_data()
         {marking({Brown, Black, Red, Yellow}), true}, // and 0.02 %
         {marking({Brown, Black, Pink, Gold}), true},  // pink multiplies by 10^-3
         {marking({Brown, Black, Pink}), true},
-        {marking({Pink, Black, Red, Gold}), false},           // pink is no digit
-        {marking({Brown, Black, Red, Pink}), false},          // nor a tolerance
-        {marking({Brown, Black, Black, Pink, Brown}), false}, // the window has no pink
-        {marking({Brown, Black, Black, Pink, Brown, Brown}), false},
+        {marking({Pink, Black, Red, Gold}), false},          // pink is no digit
+        {marking({Brown, Black, Red, Pink}), false},         // nor a tolerance
+        {marking({Brown, Black, Black, Pink, Brown}), true}, // every length has pink
+        {marking({Brown, Black, Black, Pink, Brown, Brown}), true},
         {marking({Brown, Black, Black, Brown, Brown, Pink}), false},
-        {marking({Brown, Black, Black, Brown, Orange}), false}, // the window's five tolerances only
-        {marking({Brown, Black, Red, White}), false},           // white marks no tolerance
-        {marking({Brown, Black, Red, none}), false},            // only the window's bands may be unpicked
+        {marking({Brown, Black, Black, Brown, Orange}), true}, // every tolerance colour at five bands
+        {marking({Brown, Black, Red, White}), false},          // white marks no tolerance
+        {marking({Brown, Black, Red, none}), false},           // only the window's bands may be unpicked
         {marking({Yellow, Violet, Black, Brown, Brown}), true},
-        {marking({Yellow, Violet, Black, Brown, Gold}), false}, // the window's five tolerances only
+        {marking({Yellow, Violet, Black, Brown, Gold}), true},
+        {marking({Yellow, Violet, Black, Brown, White}), false}, // white marks no tolerance
         {marking({none, none, none, none, none}), true},
         {marking({Brown, Black, Black, Brown, Brown, Grey}), true},
         {marking({Brown, Black, Black, Brown, Brown, White}), false},
@@ -403,13 +439,11 @@ void TestMarkings::bandsOfferTheirColours_data()
 
     const std::vector<int> digits = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White};
     const std::vector<int> firstDigits(digits.begin() + 1, digits.end());
-    std::vector<int> windowMultipliers;
+    std::vector<int> multipliers;
     for (int colour = Silver; colour <= White; ++colour)
-        windowMultipliers.push_back(colour);
-    std::vector<int> multipliers = windowMultipliers;
+        multipliers.push_back(colour);
     multipliers.push_back(Pink);
     const std::vector<int> tolerances = {Silver, Gold, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
-    const std::vector<int> windowTolerances = {Brown, Red, Green, Blue, Violet};
     const std::vector<int> tempcos = {Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey};
 
     QTest::newRow("3 bands, first digit") << 3 << 1 << firstDigits;
@@ -420,9 +454,9 @@ void TestMarkings::bandsOfferTheirColours_data()
     QTest::newRow("4 bands, tolerance") << 4 << 4 << tolerances;
     QTest::newRow("5 bands, first digit") << 5 << 1 << firstDigits;
     QTest::newRow("5 bands, third digit") << 5 << 3 << digits;
-    QTest::newRow("5 bands, multiplier without pink") << 5 << 4 << windowMultipliers;
-    QTest::newRow("5 bands, tolerance") << 5 << 5 << windowTolerances;
-    QTest::newRow("6 bands, tolerance") << 6 << 5 << windowTolerances;
+    QTest::newRow("5 bands, multiplier, pink last") << 5 << 4 << multipliers;
+    QTest::newRow("5 bands, tolerance") << 5 << 5 << tolerances;
+    QTest::newRow("6 bands, tolerance") << 6 << 5 << tolerances;
     QTest::newRow("6 bands, temperature coefficient") << 6 << 6 << tempcos;
     QTest::newRow("6 bands, no seventh") << 6 << 7 << std::vector<int>();
 }
@@ -466,6 +500,16 @@ void TestMarkings::markingsRead_data()
         {marking({Brown, Black, Black, Brown, Brown, Brown}), ExactValue::of(1, 3), 100, 100},
         {marking({Red, Red, Black, Black, Violet, Grey}), ExactValue::of(22, 1), 10, 1},
         {marking({Red, Red, Black, Black, none, Black}), ExactValue::of(22, 1), std::nullopt, 250},
+        // Five and six bands by IEC 60062:2016: every tolerance colour, and pink.
+        {marking({Yellow, Violet, Black, Brown, Gold}), ExactValue::of(47, 2), 500, std::nullopt},
+        {marking({Brown, Black, Black, Brown, Silver}), ExactValue::of(1, 3), 1000, std::nullopt},
+        {marking({Red, Red, Black, Black, Orange}), ExactValue::of(22, 1), 5, std::nullopt},
+        {marking({Red, Red, Black, Black, Yellow}), ExactValue::of(22, 1), 2, std::nullopt},
+        {marking({Red, Red, Black, Black, Grey}), ExactValue::of(22, 1), 1, std::nullopt},
+        {marking({Yellow, Violet, Black, Pink, Brown}), ExactValue::of(47, -2), 100, std::nullopt},
+        {marking({White, White, White, Pink, Gold}), ExactValue::of(999, -3), 500, std::nullopt},
+        {marking({Brown, Black, Black, Pink, Silver, Grey}), ExactValue::of(1, -1), 1000, 1},
+        {marking({Red, Red, Black, Gold, Orange, Yellow}), ExactValue::of(22, 0), 5, 25},
     };
     for (const Row &row : rows)
         QTest::newRow(qPrintable(text(row.colours))) << row.colours << row.ohms << row.tolerance << row.ppm;
@@ -513,25 +557,49 @@ void TestMarkings::valuesEncode_data()
         << ExactValue::of(1, 3) << 4 << OptionalCode(1) << no << marking({Brown, Black, Red, Grey}) << "";
     QTest::newRow("below pink") << ExactValue::of(1, -3) << 4 << OptionalCode(500) << no << Marking()
                                 << "needs a multiplier of 10^-4; the bands offer 10^-3 to 10^9";
-    QTest::newRow("five bands have no pink") << ExactValue::of(47, -2) << 5 << no << no << Marking()
-                                             << "needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9";
+    QTest::newRow("0.47 ohm, five bands, pink")
+        << ExactValue::of(47, -2) << 5 << no << no << marking({Yellow, Violet, Black, Pink, none}) << "";
+    QTest::newRow("4.7 k 5 %, five bands, gold") << ExactValue::of(47, 2) << 5 << OptionalCode(500) << no
+                                                 << marking({Yellow, Violet, Black, Brown, Gold}) << "";
     QTest::newRow("47 ohm, three bands")
         << ExactValue::of(47, 0) << 3 << OptionalCode(2000) << no << marking({Yellow, Violet, Black}) << "";
     QTest::newRow("10 k 0.1 % 25 ppm") << ExactValue::of(1, 4) << 6 << OptionalCode(10) << OptionalCode(25)
                                        << marking({Brown, Black, Black, Red, Violet, Yellow}) << "";
-    QTest::newRow("zero") << ExactValue::of(0, 0) << 5 << no << no << Marking()
-                          << "0 ohm has no colour marking";
+    QTest::newRow("4.7 k 10 %, five bands, silver") << ExactValue::of(47, 2) << 5 << OptionalCode(1000) << no
+                                                    << marking({Yellow, Violet, Black, Brown, Silver}) << "";
+    QTest::newRow("220 ohm 0.05 %, five bands, orange") << ExactValue::of(22, 1) << 5 << OptionalCode(5) << no
+                                                        << marking({Red, Red, Black, Black, Orange}) << "";
+    QTest::newRow("220 ohm 0.02 %, five bands, yellow") << ExactValue::of(22, 1) << 5 << OptionalCode(2) << no
+                                                        << marking({Red, Red, Black, Black, Yellow}) << "";
+    QTest::newRow("220 ohm 0.01 %, five bands, grey") << ExactValue::of(22, 1) << 5 << OptionalCode(1) << no
+                                                      << marking({Red, Red, Black, Black, Grey}) << "";
+    QTest::newRow("0.1 ohm 1 %, five bands, pink") << ExactValue::of(1, -1) << 5 << OptionalCode(100) << no
+                                                   << marking({Brown, Black, Black, Pink, Brown}) << "";
+    QTest::newRow("0.999 ohm 5 %, five bands, pink and gold")
+        << ExactValue::of(999, -3) << 5 << OptionalCode(500) << no
+        << marking({White, White, White, Pink, Gold}) << "";
+    QTest::newRow("1 ohm stays silver, five bands") << ExactValue::of(1, 0) << 5 << OptionalCode(100) << no
+                                                    << marking({Brown, Black, Black, Silver, Brown}) << "";
+    QTest::newRow("0.22 ohm 10 % 25 ppm, six bands, pink and silver")
+        << ExactValue::of(22, -2) << 6 << OptionalCode(1000) << OptionalCode(25)
+        << marking({Red, Red, Black, Pink, Silver, Yellow}) << "";
+    QTest::newRow("zero, one black band") << ExactValue::of(0, 0) << 5 << no << no << marking({Black}) << "";
+    QTest::newRow("zero, three bands") << ExactValue::of(0, 0) << 3 << no << no << marking({Black}) << "";
+    QTest::newRow("zero, four bands, no tolerance")
+        << ExactValue::of(0, 0) << 4 << no << no << marking({Black}) << "";
+    QTest::newRow("zero, six bands, no coefficient")
+        << ExactValue::of(0, 0) << 6 << no << no << marking({Black}) << "";
     QTest::newRow("four figures") << ExactValue::of(1234, 0) << 5 << no << no << Marking()
                                   << "needs 4 significant digits; the bands mark three";
     QTest::newRow("three figures in four bands")
         << ExactValue::of(123, 0) << 4 << OptionalCode(500) << no << Marking()
         << "needs 3 significant digits; the bands mark two";
     QTest::newRow("below the multipliers") << ExactValue::of(1, -3) << 5 << no << no << Marking()
-                                           << "needs a multiplier of 10^-5; the bands offer 10^-2 to 10^9";
+                                           << "needs a multiplier of 10^-5; the bands offer 10^-3 to 10^9";
     QTest::newRow("above the multipliers")
         << ExactValue::of(1, 12) << 4 << OptionalCode(500) << no << Marking()
         << "needs a multiplier of 10^11; the bands offer 10^-3 to 10^9";
-    QTest::newRow("a tolerance five bands have not") << ExactValue::of(1, 3) << 5 << OptionalCode(500) << no
+    QTest::newRow("a tolerance five bands have not") << ExactValue::of(1, 3) << 5 << OptionalCode(2000) << no
                                                      << Marking() << "no colour marks that tolerance";
     QTest::newRow("a coefficient six bands have not")
         << ExactValue::of(1, 3) << 6 << OptionalCode(100) << OptionalCode(7) << Marking()
@@ -553,15 +621,183 @@ void TestMarkings::valuesEncode()
         QVERIFY(std::holds_alternative<Marking>(encoded));
         const Marking &written = std::get<Marking>(encoded);
         QCOMPARE(text(written), text(colours));
-        // What it encodes reads back as what it was given.
+        // What it encodes reads back as what it was given; one black band is a zero-ohm link,
+        // which no marking of three to six bands is.
+        if (written.size() == 1)
+            return;
         QVERIFY(markings::isValid(written));
         const markings::MarkedValue read = markings::readMarking(written);
         QCOMPARE(read.ohms, ohms);
         QCOMPARE(read.toleranceBasisPoints, bandCount == 3 ? OptionalCode(2000) : toleranceBasisPoints);
         QCOMPARE(read.ppmPerKelvin, ppmPerKelvin);
     } else {
-        QVERIFY(std::holds_alternative<std::string>(encoded));
-        QCOMPARE(QString::fromStdString(std::get<std::string>(encoded)), whyNot);
+        QVERIFY(std::holds_alternative<markings::Refusal>(encoded));
+        const i18n::Messages english(i18n::Language::English);
+        QCOMPARE(QString::fromStdString(wording::unmarkedText(std::get<markings::Refusal>(encoded), english)),
+            whyNot);
+    }
+}
+
+// A value and tolerance as typed, with the spaces and plus-or-minus people write.
+void TestMarkings::encodingTypedValues_data()
+{
+    QTest::addColumn<int>("bandCount");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tolerance"); // empty: none given
+    QTest::addColumn<QString>("tempco");
+    QTest::addColumn<Marking>("colours"); // empty where it is refused
+    QTest::addColumn<int>("refusal");
+
+    using markings::RefusalKind;
+    struct Row {
+        const char *name;
+        int bandCount;
+        const char *value, *tolerance, *tempco;
+        Marking colours;
+        RefusalKind refusal = RefusalKind::NotAValue; // where colours is empty
+    };
+    const std::vector<Row> rows = {
+        {"spaces around the value", 5, " 4.7k ", "1", "", marking({Yellow, Violet, Black, Brown, Brown})},
+        {"±5%, five bands, gold", 5, "4k7", "±5%", "", marking({Yellow, Violet, Black, Brown, Gold})},
+        {"+/-0.5 %", 5, "4k7", "+/-0.5 %", "", marking({Yellow, Violet, Black, Brown, Green})},
+        {"+/-10%, four bands", 4, "R47", "+/-10%", "", marking({Yellow, Violet, Silver, Silver})},
+        {"± 0.01 %, six bands", 6, " 1k ", "± 0.01 %", "1",
+            marking({Brown, Black, Black, Brown, Grey, Grey})},
+        {"0.1 ohm, pink", 5, "0.1", "", "", marking({Brown, Black, Black, Pink, none})},
+        {"zero", 5, "0", "", "", marking({Black})},
+        {"zero, four bands", 4, " 0R0 ", "", "", marking({Black})},
+        {"zero with a tolerance", 5, "0", "±1%", "", Marking(), RefusalKind::ZeroOhmNoTolerance},
+        {"zero with a tolerance, four bands", 4, "0", "5", "", Marking(), RefusalKind::ZeroOhmNoTolerance},
+        {"zero with a coefficient", 6, "0", "1", "25", Marking(), RefusalKind::ZeroOhmNoTolerance},
+        {"± alone", 5, "4k7", "±", "", Marking(), RefusalKind::ToleranceNotMarked},
+        {"20 % in five bands", 5, "4k7", "±20%", "", Marking(), RefusalKind::ToleranceNotMarked},
+        {"a space inside the value", 5, "4 7", "", "", Marking(), RefusalKind::NotAValue},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row.bandCount << QString::fromUtf8(row.value)
+                                << QString::fromUtf8(row.tolerance) << QString::fromUtf8(row.tempco)
+                                << row.colours << static_cast<int>(row.refusal);
+}
+
+void TestMarkings::encodingTypedValues()
+{
+    QFETCH(int, bandCount);
+    QFETCH(QString, value);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, tempco);
+    QFETCH(Marking, colours);
+    QFETCH(int, refusal);
+
+    const std::string valueText = value.toStdString(), toleranceText = tolerance.toStdString(),
+                      tempcoText = tempco.toStdString();
+    markings::EncodingRequest request;
+    request.bandCount = static_cast<std::size_t>(bandCount);
+    request.value = valueText;
+    if (!tolerance.isEmpty())
+        request.tolerance = toleranceText;
+    if (!tempco.isEmpty())
+        request.tempco = tempcoText;
+    const auto encoded = markings::encodeTyped(request);
+    if (colours.empty()) {
+        QVERIFY(std::holds_alternative<markings::Refusal>(encoded));
+        QCOMPARE(static_cast<int>(std::get<markings::Refusal>(encoded).kind), refusal);
+    } else {
+        QVERIFY(std::holds_alternative<Marking>(encoded));
+        QCOMPARE(text(std::get<Marking>(encoded)), text(colours));
+    }
+}
+
+// Five and six bands keep the window's texts where its grid has every pick; otherwise the
+// first band it lacks is named. Fewer bands have no window texts at all.
+void TestMarkings::windowTextsOnlyWhereTheGridHasThePicks_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("window"); // value, unit, tolerance; empty where absent
+    QTest::addColumn<int>("beyondWindow");
+    QTest::addColumn<bool>("fromOtherEnd");
+
+    const QStringList absent;
+    QTest::newRow("the window's picks") << QStringList{"sárga", "ibolya", "fekete", "barna", "barna"}
+                                        << QStringList{"  4.700", "kOhm", " 1    %"} << 0 << false;
+    QTest::newRow("no tolerance picked") << QStringList{"barna", "fekete", "fekete", "barna", "-"}
+                                         << QStringList{"1000.000", "Ohm", ""} << 0 << false;
+    QTest::newRow("nothing picked") << QStringList{"-", "-", "-", "-", "-"}
+                                    << QStringList{"  0.000", "Ohm", ""} << 0 << false;
+    QTest::newRow("six bands, the window's picks")
+        << QStringList{"barna", "fekete", "fekete", "barna", "barna", "barna"}
+        << QStringList{"1000.000", "Ohm", " 1    %"} << 0 << false;
+    QTest::newRow("pink multiplier") << QStringList{"barna", "fekete", "fekete", "rózsaszín", "barna"}
+                                     << absent << 4 << false;
+    QTest::newRow("gold tolerance") << QStringList{"sárga", "ibolya", "fekete", "barna", "arany"} << absent
+                                    << 5 << false;
+    QTest::newRow("silver tolerance")
+        << QStringList{"sárga", "ibolya", "fekete", "barna", "ezüst"} << absent << 5 << false;
+    QTest::newRow("orange tolerance")
+        << QStringList{"sárga", "ibolya", "fekete", "barna", "narancs"} << absent << 5 << false;
+    QTest::newRow("yellow tolerance")
+        << QStringList{"sárga", "ibolya", "fekete", "barna", "sárga"} << absent << 5 << false;
+    QTest::newRow("grey tolerance") << QStringList{"sárga", "ibolya", "fekete", "barna", "szürke"} << absent
+                                    << 5 << false;
+    QTest::newRow("pink and gold: band 4 first")
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "arany"} << absent << 4 << false;
+    QTest::newRow("pink, band 5 unpicked")
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "-"} << absent << 4 << false;
+    QTest::newRow("gold, band 2 unpicked")
+        << QStringList{"barna", "-", "fekete", "barna", "arany"} << absent << 5 << false;
+    QTest::newRow("six bands, pink and silver")
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "ezüst", "barna"} << absent << 4 << false;
+    QTest::newRow("gold read from the other end")
+        << QStringList{"arany", "barna", "vörös", "ibolya", "sárga"} << absent << 5 << true;
+    QTest::newRow("four bands") << QStringList{"barna", "fekete", "vörös", "barna"} << absent << 0 << false;
+    QTest::newRow("three bands, pink") << QStringList{"barna", "fekete", "rózsaszín"} << absent << 0 << false;
+}
+
+void TestMarkings::windowTextsOnlyWhereTheGridHasThePicks()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, window);
+    QFETCH(int, beyondWindow);
+    QFETCH(bool, fromOtherEnd);
+
+    std::vector<std::string> owned;
+    for (const QString &word : words)
+        owned.push_back(word.toStdString());
+    const markings::BandsAnswer answer = markings::readBands(std::span<const std::string>(owned), false);
+    QVERIFY(std::holds_alternative<markings::SingleReading>(answer));
+    const markings::SingleReading &single = std::get<markings::SingleReading>(answer);
+    QCOMPARE(single.fromOtherEnd, fromOtherEnd);
+    const markings::Reading &reading = single.reading;
+    QCOMPARE(reading.beyondWindow, beyondWindow);
+    QCOMPARE(reading.window.has_value(), !window.isEmpty());
+    if (reading.window) {
+        QCOMPARE(QString::fromStdString(reading.window->value), window[0]);
+        QCOMPARE(QString::fromStdString(reading.window->unit), window[1]);
+        QCOMPARE(QString::fromStdString(reading.window->tolerance), window[2]);
+    }
+}
+
+// One black band, in any of its names, is a zero-ohm link; no other lone band is a marking.
+void TestMarkings::oneBlackBandIsAZeroOhmLink()
+{
+    for (const std::string word : {"fekete", "Fekete", "FEKETE", "black", "Black"}) {
+        const std::vector<std::string> words{word};
+        const markings::BandsAnswer answer = markings::readBands(std::span<const std::string>(words), false);
+        QVERIFY2(std::holds_alternative<markings::SingleReading>(answer), word.c_str());
+        const markings::SingleReading &single = std::get<markings::SingleReading>(answer);
+        const markings::Reading &reading = single.reading;
+        QVERIFY2(reading.zeroOhmLink() && reading.complete && !single.fromOtherEnd, word.c_str());
+        QCOMPARE(text(reading.marking), QString("Fekete"));
+        QCOMPARE(reading.marked.ohms, ExactValue::of(0, 0));
+        QVERIFY(!reading.marked.toleranceBasisPoints && !reading.marked.ppmPerKelvin);
+        QVERIFY(!reading.series && !reading.range && !reading.window && reading.beyondWindow == 0);
+        QCOMPARE(QString::fromStdString(markings::letterCodeOf(reading)), QString("0R0"));
+    }
+    for (const std::string word : {"fehér", "barna", "-", "?", "fekete/fekete", "fekete/fehér"}) {
+        const std::vector<std::string> words{word};
+        const markings::BandsAnswer answer = markings::readBands(std::span<const std::string>(words), false);
+        QVERIFY2(std::holds_alternative<markings::Refusal>(answer), word.c_str());
+        const markings::Refusal &refusal = std::get<markings::Refusal>(answer);
+        QVERIFY2(refusal.kind == markings::RefusalKind::BandCount && refusal.count == 1, word.c_str());
     }
 }
 
@@ -653,7 +889,17 @@ void TestMarkings::printedCodesRead_data()
         {"10K0L", one(CodeKind::LetterCode, ExactValue::of(1, 4), 1, 3)},
         {"2T2", one(CodeKind::LetterCode, ExactValue::of(22, 11), no, 2)},
         {"1G0P", one(CodeKind::LetterCode, ExactValue::of(1, 9), 2, 2)},
-        {"0R0", one(CodeKind::LetterCode, ExactValue::of(0, 0), no, 2)},
+        {"0R0", one(CodeKind::LetterCode, ExactValue::of(0, 0), no, 0)}, // zeros are no figures
+        // L is the decimal point of milliohms; last, it is the 0.01 % tolerance letter.
+        {"1L5", one(CodeKind::LetterCode, ExactValue::of(15, -4), no, 2)},
+        {"1l5", one(CodeKind::LetterCode, ExactValue::of(15, -4), no, 2)},
+        {"L47", one(CodeKind::LetterCode, ExactValue::of(47, -5), no, 2)},
+        {"47L", one(CodeKind::LetterCode, ExactValue::of(47, -3), no, 2)},
+        {"1L5J", one(CodeKind::LetterCode, ExactValue::of(15, -4), 500, 2)},
+        {"4L7L", one(CodeKind::LetterCode, ExactValue::of(47, -4), 1, 2)},
+        {"4K7L", one(CodeKind::LetterCode, ExactValue::of(47, 2), 1, 2)},
+        {"4k7l", one(CodeKind::LetterCode, ExactValue::of(47, 2), 1, 2)},
+        {"R47L", one(CodeKind::LetterCode, ExactValue::of(47, -2), 1, 2)},
         {"0", one(CodeKind::ZeroOhmLink, ExactValue::of(0, 0), no, 0)},
         {"000", one(CodeKind::ZeroOhmLink, ExactValue::of(0, 0), no, 0)},
         {"0000", one(CodeKind::ZeroOhmLink, ExactValue::of(0, 0), no, 0)},
@@ -663,7 +909,7 @@ void TestMarkings::printedCodesRead_data()
                 PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 1), no, 2}}},
         {"01R",
             {PrintedValue{CodeKind::Eia96, ExactValue::of(1, 0), no, 3},
-                PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 0), no, 2}}},
+                PrintedValue{CodeKind::LetterCode, ExactValue::of(1, 0), no, 1}}},
         {"00", {}},
         {"47", {}},
         {"001", {}},
@@ -674,6 +920,11 @@ void TestMarkings::printedCodesRead_data()
         {"01I", {}},
         {"4K7X", {}},
         {"4K7JJ", {}},
+        {"L", {}},
+        {"LJ", {}},
+        {"4K7LL", {}},
+        {"1L5L5", {}},
+        {"1L5R", {}},
         {"4R7R", {}},
         {"4K7K7", {}},
         {"K", {}},
@@ -780,6 +1031,10 @@ void TestMarkings::usualTolerancesOfCodes_data()
     QTest::newRow("two figures") << "4K7" << OptionalCode(500);
     QTest::newRow("three figures") << "4K75" << OptionalCode(100);
     QTest::newRow("1R00 has three figures as printed") << "1R00" << OptionalCode(100);
+    // Zeros that only hold the place of the first figure are none.
+    QTest::newRow("R047 has two figures, as R47") << "R047" << OptionalCode(500);
+    QTest::newRow("R0015 has two figures, as 1L5") << "R0015" << OptionalCode(500);
+    QTest::newRow("R0100 has three figures") << "R0100" << OptionalCode(100);
     QTest::newRow("zero-ohm link") << "000" << OptionalCode();
 }
 

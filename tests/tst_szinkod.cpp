@@ -2,6 +2,8 @@
 // Tests of the szinkod command and the core functions under it: names, E-series, exact values.
 
 #include "command.h"
+#include "i18n/language.h"
+#include "i18n/messages.h"
 #include "markings/eia96.h"
 #include "markings/fullcode.h"
 #include "markings/marking.h"
@@ -13,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <locale.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -41,14 +44,14 @@ struct Result {
     std::string err;
 };
 
-Result runCommand(const QStringList &args)
+Result runCommand(const QStringList &args, i18n::Language language = i18n::Language::English)
 {
     std::vector<std::string> owned;
     for (const QString &arg : args)
         owned.push_back(arg.toStdString());
     const std::vector<std::string_view> views(owned.begin(), owned.end());
     std::ostringstream out, err;
-    const int status = szinkod::run(views, out, err);
+    const int status = szinkod::run(views, out, err, i18n::Messages(language));
     return {status, out.str(), err.str()};
 }
 
@@ -120,6 +123,20 @@ bool inSeries(const std::string &name, int threeDigits)
     return std::binary_search(values.begin(), values.end(), threeDigits);
 }
 
+// Of the three-digit significands 100 to 999 with each tolerance colour, how many are values of
+// the series that tolerance calls for: the standard readings of five bands, a multiplier each.
+int standardThreeFigureReadings()
+{
+    int count = 0;
+    for (const auto &[colour, percent] : tolerancePercentOfColour)
+        for (int digits = 100; digits <= 999; ++digits)
+            count += inSeries(seriesAndLetterOfTolerance.at(percent).first, digits) ? 1 : 0;
+    return count;
+}
+
+// Every multiplier, the window's twelve and pink.
+constexpr int multiplierCount = 13;
+
 QString word(std::optional<int> colour)
 {
     return !colour        ? QStringLiteral("-")
@@ -135,12 +152,15 @@ int exponentOfColour(int colour)
 
 // szinkod's example cases, tests/examples, which the README, the help, the autopkgtest and the
 // Windows check share: a folder a case, with `args` (a word a line), `stdout`, and `stderr`
-// and `status` where they are not empty and 0.
+// and `status` where they are not empty and 0, and `env` (a VARIABLE=value a line) for a case
+// in the language those locale variables choose; the others are English.
 struct Example {
     QString name;
     QStringList args;
     QByteArray out, err;
     int status = 0;
+    bool ownLocale = false;
+    i18n::Language language = i18n::Language::English;
 };
 
 QByteArray contents(const QString &path)
@@ -163,15 +183,32 @@ std::vector<Example> exampleCases()
             args.chop(args.endsWith('\n') ? 1 : 0);
             example.args = args.split('\n');
         }
+        const QByteArray env = contents(root.filePath(name + "/env"));
+        example.ownLocale = !env.isEmpty();
+        std::map<QByteArray, QByteArray> variables;
+        for (const QByteArray &line : env.split('\n')) {
+            const auto equals = line.indexOf('=');
+            if (equals > 0)
+                variables[line.left(equals)] = line.mid(equals + 1);
+        }
+        const auto variable = [&variables](const char *name) {
+            const auto found = variables.find(name);
+            return found == variables.end() ? std::string_view()
+                                            : std::string_view(found->second.data(), found->second.size());
+        };
+        example.language = i18n::languageOfLocale(
+            {variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"), variable("LANGUAGE")})
+                               .value_or(i18n::Language::English);
         cases.push_back(example);
     }
     return cases;
 }
 
+// The English case of the words, as the README and the help show them.
 const Example *exampleWith(const std::vector<Example> &cases, const QStringList &args)
 {
-    const auto found = std::find_if(
-        cases.begin(), cases.end(), [&args](const Example &example) { return example.args == args; });
+    const auto found = std::find_if(cases.begin(), cases.end(),
+        [&args](const Example &example) { return !example.ownLocale && example.args == args; });
     return found == cases.end() ? nullptr : &*found;
 }
 
@@ -254,6 +291,8 @@ const std::map<std::string, int> colourOfEnglishName = {{"silver", Silver}, {"go
 
 } // namespace
 
+Q_DECLARE_METATYPE(i18n::Language)
+
 class TestSzinkod : public QObject {
     Q_OBJECT
 
@@ -265,9 +304,11 @@ private slots:
     void readmeExamplesAreCases();
     void helpColourTablesAreTheCode_data();
     void helpColourTablesAreTheCode();
+    void helpNamesTheWindowsGridTolerances();
     void helpEia96LettersAreTheCode();
     void helpToleranceLettersAreTheCode();
     void decodeAgreesWithWindowOverEveryReachableSelection();
+    void fiveBandsShowTheWindowsTextsOnlyWhereItsGridHasThePicks();
     void encodeThenDecodeGivesTheValueBack();
     void theInstalledCommandReportsBadInputByStatus();
     void invalidUtf8IsShownEscaped_data();
@@ -316,8 +357,9 @@ void TestSzinkod::commandLines_data()
         << "szinkod: band 1: Fekete is not offered; band 1 takes Barna, Vörös, Narancs, Sárga, "
            "Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
     QTest::newRow("colour not offered in band 5")
-        << QStringList{"red", "red", "red", "red", "gold"} << 2 << none
-        << "szinkod: band 5: Arany is not offered; band 5 takes Barna, Vörös, Zöld, Kék, Ibolya or -\n";
+        << QStringList{"red", "red", "red", "red", "black"} << 2 << none
+        << "szinkod: band 5: Fekete is not offered; band 5 takes Ezüst, Arany, Barna, Vörös, "
+           "Narancs, Sárga, Zöld, Kék, Ibolya, Szürke or -\n";
     QTest::newRow("too few words")
         << QStringList{"red", "red"} << 2 << none
         << "szinkod: decoding takes 3 to 6 band words (a colour or - each), got 2; see --help\n";
@@ -334,22 +376,73 @@ void TestSzinkod::commandLines_data()
         << QStringList{"--encode", "4K7.1"} << 2 << none
         << "szinkod: '4K7.1' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n";
     QTest::newRow("too small a multiplier")
-        << QStringList{"--encode", "0.1"} << 2 << none
-        << "szinkod: 0.1 ohm cannot be marked: needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9\n";
-    QTest::newRow("below one ohm")
-        << QStringList{"--encode", "R47"} << 2 << none
-        << "szinkod: 0.47 ohm cannot be marked: needs a multiplier of 10^-3; the bands offer 10^-2 to 10^9\n";
+        << QStringList{"--encode", "0.01"} << 2 << none
+        << "szinkod: 0.01 ohm cannot be marked: needs a multiplier of 10^-4; the bands offer 10^-3 to 10^9\n";
+    QTest::newRow("0.1 ohm is pink") << QStringList{"--encode", "0.1"} << 0
+                                     << "Barna Fekete Fekete Rózsaszín -\n"
+                                     << "";
+    QTest::newRow("below one ohm") << QStringList{"--encode", "R47", "1"} << 0
+                                   << "Sárga Ibolya Fekete Rózsaszín Barna\n"
+                                   << "";
     QTest::newRow("too many digits")
         << QStringList{"--encode", "4.75k1"} << 2 << none
         << "szinkod: '4.75k1' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n";
     QTest::newRow("four significant digits")
         << QStringList{"--encode", "4701"} << 2 << none
         << "szinkod: 4701 ohm cannot be marked: needs 4 significant digits; the bands mark three\n";
-    QTest::newRow("zero") << QStringList{"--encode", "0"} << 2 << none
-                          << "szinkod: 0 ohm cannot be marked: 0 ohm has no colour marking\n";
+    // A zero-ohm link is one black band at any length, and marks no tolerance.
+    const QString zeroOhmTolerance
+        = "szinkod: a zero-ohm link is one black band, with no tolerance or temperature coefficient\n";
+    QTest::newRow("zero") << QStringList{"--encode", "0"} << 0 << "Fekete\n"
+                          << "";
+    QTest::newRow("zero as 0R0") << QStringList{"--encode", "0R0"} << 0 << "Fekete\n"
+                                 << "";
+    QTest::newRow("zero, three bands") << QStringList{"--bands", "3", "--encode", "0"} << 0 << "Fekete\n"
+                                       << "";
+    QTest::newRow("zero, four bands need no tolerance")
+        << QStringList{"--bands", "4", "--encode", "0"} << 0 << "Fekete\n"
+        << "";
+    QTest::newRow("zero, six bands need no coefficient")
+        << QStringList{"--bands", "6", "--encode", "0"} << 0 << "Fekete\n"
+        << "";
+    QTest::newRow("zero with a tolerance")
+        << QStringList{"--encode", "0", "1"} << 2 << none << zeroOhmTolerance;
+    QTest::newRow("zero with a tolerance, four bands")
+        << QStringList{"--bands", "4", "--encode", "0", "5"} << 2 << none << zeroOhmTolerance;
+    QTest::newRow("zero with a tolerance and a coefficient")
+        << QStringList{"--bands", "6", "--encode", "0", "1", "25"} << 2 << none << zeroOhmTolerance;
+    const QString fiveBandTolerances = " is not a tolerance the bands mark; they mark 10, 5, 1, 2, 0.05, "
+                                       "0.02, 0.5, 0.25, 0.1, 0.01 %\n";
     QTest::newRow("unmarked tolerance")
-        << QStringList{"--encode", "4k7", "5%"} << 2 << none
-        << "szinkod: '5%' is not a tolerance the bands mark; they mark 1, 2, 0.5, 0.25, 0.1 %\n";
+        << QStringList{"--encode", "4k7", "20%"} << 2 << none << "szinkod: '20%'" + fiveBandTolerances;
+    QTest::newRow("3 % has no colour")
+        << QStringList{"--encode", "4k7", "3"} << 2 << none << "szinkod: '3'" + fiveBandTolerances;
+    // Five bands mark every tolerance of IEC 60062:2016, the window's grid or not.
+    QTest::newRow("encode five bands, 5 % is gold")
+        << QStringList{"--encode", "4k7", "5%"} << 0 << "Sárga Ibolya Fekete Barna Arany\n"
+        << "";
+    QTest::newRow("encode five bands, 10 % is silver")
+        << QStringList{"--encode", "4k7", "10"} << 0 << "Sárga Ibolya Fekete Barna Ezüst\n"
+        << "";
+    QTest::newRow("encode five bands, 0.05 % is orange")
+        << QStringList{"--encode", "4k7", "0.05"} << 0 << "Sárga Ibolya Fekete Barna Narancs\n"
+        << "";
+    QTest::newRow("encode five bands, 0.02 % is yellow")
+        << QStringList{"--encode", "4k7", "0.02"} << 0 << "Sárga Ibolya Fekete Barna Sárga\n"
+        << "";
+    QTest::newRow("encode five bands, 0.01 % is grey")
+        << QStringList{"--encode", "4k7", "0,01 %"} << 0 << "Sárga Ibolya Fekete Barna Szürke\n"
+        << "";
+    QTest::newRow("encode five bands, 0.999 ohm is pink")
+        << QStringList{"--encode", "0.999", "5"} << 0 << "Fehér Fehér Fehér Rózsaszín Arany\n"
+        << "";
+    QTest::newRow("encode six bands, pink and silver")
+        << QStringList{"--bands", "6", "--encode", "R22", "10", "25"} << 0
+        << "Vörös Vörös Fekete Rózsaszín Ezüst Sárga\n"
+        << "";
+    QTest::newRow("encode six bands, 5 % is gold") << QStringList{"--bands", "6", "--encode", "4k7", "5", "1"}
+                                                   << 0 << "Sárga Ibolya Fekete Barna Arany Szürke\n"
+                                                   << "";
     QTest::newRow("encode without a value")
         << QStringList{"--encode"} << 2 << none
         << "szinkod: --encode takes a value and optionally a tolerance in percent; see --help\n";
@@ -377,9 +470,15 @@ void TestSzinkod::commandLines_data()
         << QStringList{"-", "vörös", "vörös", "arany", "barna/-", "kék/ibolya"} << 2 << none
         << "szinkod: no reading of these colours is valid, as written or from the other end; "
            "see --help\n";
+    // Black and pink are neither a first digit nor a tolerance, from either end.
     QTest::newRow("no valid reading")
-        << QStringList{"fekete/ezüst", "?", "?", "?", "?"} << 2 << none
+        << QStringList{"fekete/rózsaszín", "?", "?", "?", "?"} << 2 << none
         << "szinkod: no reading of these colours is valid, as written or from the other end; see --help\n";
+    QTest::newRow("silver in band 1 is a tolerance from the other end")
+        << QStringList{"ezüst/fekete", "barna", "fekete", "fekete", "barna"} << 0
+        << "readings   1 valid (1 standard)\n"
+           "standard   Barna Fekete Fekete Barna Ezüst (reversed): 1000 ohm, 10 % (900 to 1100), E12\n"
+        << "";
     QTest::newRow("an unknown alternative")
         << QStringList{"barna/lilla", "fekete", "fekete"} << 2 << none
         << "szinkod: band 1: 'lilla' is not a colour; band 1 takes Barna, Vörös, Narancs, "
@@ -495,15 +594,101 @@ void TestSzinkod::commandLines_data()
 
     // Incomplete readings are never valid.
     QTest::newRow("an unpicked alternative is no valid reading")
-        << QStringList{"--", "-/arany", "fekete", "fekete", "barna", "barna"} << 2 << none
+        << QStringList{"--", "-/fekete", "fekete", "fekete", "barna", "barna"} << 2 << none
         << "szinkod: no reading of these colours is valid, as written or from the other end; "
            "see --help\n";
+    QTest::newRow("beside an unpicked alternative, gold is a reading from the other end")
+        << QStringList{"--", "-/arany", "fekete", "fekete", "barna", "barna"} << 0
+        << "readings   1 valid (1 standard)\n"
+           "standard   Barna Barna Fekete Fekete Arany (reversed): 110 ohm, 5 % (104.5 to 115.5), E24\n"
+        << "";
 
-    // IEC 60062:2016 for three and four bands.
-    QTest::newRow("five bands have no pink")
-        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "barna"} << 2 << none
-        << "szinkod: band 4: Rózsaszín is not offered; band 4 takes Ezüst, Arany, Fekete, "
-           "Barna, Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér or -\n";
+    // IEC 60062:2016 for every length. Where the window's grid lacks a pick, the window's
+    // texts are absent and the tolerance is in percent.
+    QTest::newRow("five bands have pink")
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "barna"} << 0
+        << "tolerance  1 %\n"
+           "window     the window cannot show it: its grid has no Rózsaszín in band 4\n"
+           "ohms       0.1\n"
+           "range      0.099 to 0.101\n"
+           "iec        R10F\n"
+           "series     E96: standard value\n"
+           "reversed   not a valid reading: Rózsaszín is not offered in band 2\n"
+        << "";
+    QTest::newRow("gold in band 5 is 5 %")
+        << QStringList{"red", "red", "red", "red", "gold"} << 0
+        << "tolerance  5 %\n"
+           "window     the window cannot show it: its grid has no Arany in band 5\n"
+           "ohms       22200\n"
+           "range      21090 to 23310\n"
+           "iec        22K2J\n"
+           "series     E24: not a standard value; nearest 22000 and 24000\n"
+           "reversed   not a valid reading: Arany is not offered in band 1\n"
+        << "";
+    QTest::newRow("pink before silver, six bands: the first band the grid lacks")
+        << QStringList{"sárga", "ibolya", "fekete", "rózsaszín", "ezüst", "kék"} << 0
+        << "tolerance  10 %\n"
+           "window     the window cannot show it: its grid has no Rózsaszín in band 4\n"
+           "ohms       0.47\n"
+           "range      0.423 to 0.517\n"
+           "iec        R47K\n"
+           "series     E12: standard value\n"
+           "tempco     10 ppm/K\n"
+           "reversed   not a valid reading: Ezüst is not offered in band 2\n"
+        << "";
+    QTest::newRow("yellow in band 5 is 0.02 %, grey from the other end 0.01 %")
+        << QStringList{"szürke", "barna", "fekete", "narancs", "sárga"} << 0
+        << "tolerance  0.02 %\n"
+           "window     the window cannot show it: its grid has no Sárga in band 5\n"
+           "ohms       810000\n"
+           "range      809838 to 810162\n"
+           "iec        810KP\n"
+           "series     E192: not a standard value; nearest 806000 and 816000\n"
+           "reversed   Sárga Narancs Fekete Barna Szürke: tolerance 0.01 %, ohms 4300, range 4299.57 to "
+           "4300.43, series E192: not a standard value; nearest 4270 and 4320\n"
+           "standard   neither reading\n"
+        << "";
+    QTest::newRow("an unpicked tolerance beyond the window")
+        << QStringList{"barna", "fekete", "fekete", "rózsaszín", "-"} << 0
+        << "tolerance  none (band 5 not picked)\n"
+           "window     the window cannot show it: its grid has no Rózsaszín in band 4\n"
+           "reading    incomplete: band 5 not picked, so there is no value, range, letter code or series\n"
+           "reversed   not a valid reading: a band is not picked\n"
+        << "";
+    QTest::newRow("narancssárga is orange")
+        << QStringList{"barna", "fekete", "narancssárga", "arany"} << 0
+        << "tolerance  5 %\n"
+           "ohms       10000\n"
+           "range      9500 to 10500\n"
+           "iec        10KJ\n"
+           "series     E24: standard value\n"
+           "reversed   not a valid reading: Arany is not offered in band 1\n"
+        << "";
+    QTest::newRow("narancssarga, NARANCSSÁRGA and narancssárga/kék")
+        << QStringList{"narancssarga", "NARANCSSÁRGA", "fekete", "fekete", "narancssárga/kék"} << 0
+        << "readings   4 valid (0 standard)\n"
+           "other      Narancs Narancs Fekete Fekete Narancs: 330 ohm, 0.05 % (329.835 to 330.165), E192\n"
+           "other      Narancs Narancs Fekete Fekete Kék: 330 ohm, 0.25 % (329.175 to 330.825), E192\n"
+           "other      Narancs Fekete Fekete Narancs Narancs (reversed): 300000 ohm, 0.05 % (299850 to "
+           "300150), E192\n"
+           "other      Kék Fekete Fekete Narancs Narancs (reversed): 600000 ohm, 0.05 % (599700 to "
+           "600300), E192\n"
+        << "";
+    // A zero-ohm link is one black band, in either language; any other lone colour is no marking.
+    const QString zeroOhmLink = "reading    a zero-ohm link: one black band\n"
+                                "ohms       0\n"
+                                "tolerance  none (a zero-ohm link)\n"
+                                "iec        0R0\n"
+                                "series     none (a zero-ohm link)\n";
+    QTest::newRow("one black band") << QStringList{"fekete"} << 0 << zeroOhmLink << "";
+    QTest::newRow("one black band, in English") << QStringList{"black"} << 0 << zeroOhmLink << "";
+    QTest::newRow("one black band, in capitals") << QStringList{"FEKETE"} << 0 << zeroOhmLink << "";
+    QTest::newRow("one white band is no marking")
+        << QStringList{"fehér"} << 2 << none
+        << "szinkod: decoding takes 3 to 6 band words (a colour or - each), got 1; see --help\n";
+    QTest::newRow("two black bands are no marking")
+        << QStringList{"fekete", "fekete"} << 2 << none
+        << "szinkod: decoding takes 3 to 6 band words (a colour or - each), got 2; see --help\n";
     QTest::newRow("encode four bands with pink")
         << QStringList{"--bands", "4", "--encode", "0.047", "5"} << 0 << "Sárga Ibolya Rózsaszín Arany\n"
         << "";
@@ -523,6 +708,39 @@ void TestSzinkod::commandLines_data()
     QTest::newRow("a lone colour is no code")
         << QStringList{"piros"} << 2 << none
         << "szinkod: decoding takes 3 to 6 band words (a colour or - each), got 1; see --help\n";
+    // L is the decimal point of milliohms, and at the end the 0.01 % tolerance letter.
+    QTest::newRow("1L5J is 1.5 milliohm, 5 %")
+        << QStringList{"1L5J"} << 0
+        << "code       1L5J: letter code\n"
+           "ohms       0.0015\n"
+           "tolerance  5 %\n"
+           "range      0.001425 to 0.001575\n"
+           "iec        R0015J\n"
+           "series     E24: standard value\n"
+           "four-band  none: needs a multiplier of 10^-4; the bands offer 10^-3 to 10^9\n"
+           "five-band  none: needs a multiplier of 10^-5; the bands offer 10^-3 to 10^9\n"
+        << "";
+    QTest::newRow("4K7L is 4.7 kOhm, 0.01 %") << QStringList{"4K7L"} << 0
+                                              << "code       4K7L: letter code\n"
+                                                 "ohms       4700\n"
+                                                 "tolerance  0.01 %\n"
+                                                 "range      4699.53 to 4700.47\n"
+                                                 "iec        4K7L\n"
+                                                 "series     E192: standard value\n"
+                                                 "four-band  Sárga Ibolya Vörös Szürke\n"
+                                                 "five-band  Sárga Ibolya Fekete Barna Szürke\n"
+                                              << "";
+    // A code's bands keep the code's wording; --encode words the same refusal with the value.
+    QTest::newRow("4K75 has no four bands")
+        << QStringList{"4K75"} << 0
+        << "code       4K75: letter code\n"
+           "ohms       4750\n"
+           "tolerance  not printed; 1 % assumed below, as usual for letter codes of three figures or more\n"
+           "iec        4K75\n"
+           "series     E96 (as for 1 %): standard value\n"
+           "four-band  none: needs 3 significant digits; the bands mark two\n"
+           "five-band  Sárga Ibolya Zöld Barna Barna\n"
+        << "";
     QTest::newRow("a printed code takes no --bands") << QStringList{"--bands", "4",
         "472"} << 2 << none << "szinkod: --bands goes with --encode; a printed code is read as printed\n";
 
@@ -539,6 +757,29 @@ void TestSzinkod::commandLines_data()
     QTest::newRow("seventeen trailing zeros")
         << QStringList{"--encode", "4.70000000000000000k"} << 0 << "Sárga Ibolya Fekete Barna -\n"
         << "";
+    QTest::newRow("spaces around the value and the tolerance")
+        << QStringList{"--encode", " 4.7k ", " 1 "} << 0 << "Sárga Ibolya Fekete Barna Barna\n"
+        << "";
+    QTest::newRow("a tolerance written ±5%")
+        << QStringList{"--encode", "4.7k", "±5%"} << 0 << "Sárga Ibolya Fekete Barna Arany\n"
+        << "";
+    QTest::newRow("a tolerance written +/-0.5 %")
+        << QStringList{"--encode", "4.7k", "+/-0.5 %"} << 0 << "Sárga Ibolya Fekete Barna Zöld\n"
+        << "";
+    QTest::newRow("a tolerance written ± 10 %, four bands")
+        << QStringList{"--bands", "4", "--encode", "4.7k", "± 10 %"} << 0 << "Sárga Ibolya Vörös Ezüst\n"
+        << "";
+    QTest::newRow("a tolerance written +/-0.1, six bands")
+        << QStringList{"--bands", "6", "--encode", "10k", "+/-0.1", "25"} << 0
+        << "Barna Fekete Fekete Vörös Ibolya Sárga\n"
+        << "";
+    QTest::newRow("± alone is no tolerance")
+        << QStringList{"--encode", "4.7k", "±"} << 2 << none << "szinkod: '±'" + fiveBandTolerances;
+    QTest::newRow("+5% is no tolerance")
+        << QStringList{"--encode", "4.7k", "+5%"} << 2 << none << "szinkod: '+5%'" + fiveBandTolerances;
+    QTest::newRow("a space inside the value")
+        << QStringList{"--encode", " 4 7 "} << 2 << none
+        << "szinkod: ' 4 7 ' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M\n";
     QTest::newRow("a negative value") << QStringList{"--encode", "-100", "1"} << 2 << none
                                       << "szinkod: '-100' is not a value: a value cannot be negative\n";
     QTest::newRow("a negative value with a prefix") << QStringList{
@@ -587,11 +828,12 @@ void TestSzinkod::examples_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("status");
+    QTest::addColumn<i18n::Language>("language");
     const auto cases = exampleCases();
     QVERIFY(cases.size() >= 50);
     for (const Example &example : cases)
         QTest::newRow(qPrintable(example.name))
-            << example.args << example.out << example.err << example.status;
+            << example.args << example.out << example.err << example.status << example.language;
 }
 
 // In-process; scripts/lib/szinkod-examples.sh runs the same cases through the executable.
@@ -601,7 +843,8 @@ void TestSzinkod::examples()
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     QFETCH(int, status);
-    const Result result = runCommand(args);
+    QFETCH(i18n::Language, language);
+    const Result result = runCommand(args, language);
     QCOMPARE(QByteArray::fromStdString(result.out), out);
     QCOMPARE(QByteArray::fromStdString(result.err), err);
     QCOMPARE(result.status, status);
@@ -648,15 +891,16 @@ void TestSzinkod::helpColourTablesAreTheCode_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("bandCount");
     QTest::addColumn<int>("band");
+    // One list for every tolerance band, which each length offers whole.
     QTest::newRow("four-band tolerances") << "tolerances"
-                                          << "four bands: "
+                                          << "any tolerance band: "
                                           << " %;" << 4 << 4;
     QTest::newRow("five-band tolerances") << "tolerances"
-                                          << "window's five: "
-                                          << " %" << 5 << 5;
+                                          << "any tolerance band: "
+                                          << " %;" << 5 << 5;
     QTest::newRow("six-band tolerances") << "tolerances"
-                                         << "window's five: "
-                                         << " %" << 6 << 5;
+                                         << "any tolerance band: "
+                                         << " %;" << 6 << 5;
     QTest::newRow("temperature coefficients") << "band 6"
                                               << "in ppm/K: "
                                               << "\n"
@@ -697,6 +941,30 @@ void TestSzinkod::helpColourTablesAreTheCode()
         offered.insert(colour);
     QCOMPARE(listed, offered);
     QCOMPARE(listed.size(), entries.size());
+}
+
+// The tolerances the help says the window's grid has are the window's band 5, as
+// reference.h has it ("brown, red, green, blue and violet").
+void TestSzinkod::helpNamesTheWindowsGridTolerances()
+{
+    const std::string item = helpItem("tolerances");
+    const std::string start = "the window's grid has ";
+    const auto from = item.find(start);
+    QVERIFY2(from != std::string::npos, item.c_str());
+    std::string list = item.substr(from + start.size());
+    const auto last = list.rfind(" and ");
+    QVERIFY2(last != std::string::npos, list.c_str());
+    list.replace(last, 5, ", ");
+    std::set<int> listed;
+    for (const std::string &name : listIn(list, "", "\n")) {
+        QVERIFY2(colourOfEnglishName.contains(name), name.c_str());
+        listed.insert(colourOfEnglishName.at(name));
+    }
+    std::set<int> window;
+    for (int colour = Silver; colour <= White; ++colour)
+        if (isOffered(5, colour))
+            window.insert(colour);
+    QCOMPARE(listed, window);
 }
 
 // The help's EIA-96 multiplier letters ("Z 10^-3, Y or R 10^-2, ...") are the code's, and read
@@ -780,14 +1048,80 @@ void TestSzinkod::decodeAgreesWithWindowOverEveryReachableSelection()
     QCOMPARE(checked, 15730);
 }
 
+// Five bands with every multiplier and tolerance colour of IEC 60062:2016: the window's texts
+// where its grid has the picks, otherwise the band it lacks, and the value either way.
+void TestSzinkod::fiveBandsShowTheWindowsTextsOnlyWhereItsGridHasThePicks()
+{
+    std::vector<std::optional<int>> tolerances = {none};
+    for (const auto &[colour, percent] : tolerancePercentOfColour)
+        tolerances.emplace_back(colour);
+    const auto caption
+        = [](int colour) { return colour == Pink ? std::string("Rózsaszín") : captionOfColour[colour]; };
+    int checked = 0, beyond = 0;
+    for (int first = Brown; first <= White; ++first) {
+        for (int multiplier = Silver; multiplier <= Pink; ++multiplier) {
+            for (const auto tolerance : tolerances) {
+                const int second = Black + checked % 10, third = Black + (checked / 10) % 10;
+                const QStringList args{
+                    word(first), word(second), word(third), word(multiplier), word(tolerance)};
+                const Result result = runCommand(args);
+                auto got = fields(result.out);
+                const QString context = args.join(' ') + ": " + QString::fromStdString(result.out);
+                QVERIFY2(result.status == 0, qPrintable(context));
+                const int band = multiplier == Pink ? 4 : tolerance && !isOffered(5, *tolerance) ? 5 : 0;
+                if (band == 0) {
+                    const auto expected = expectedReading(Picks{first, second, third, multiplier, tolerance});
+                    const std::string toleranceBox
+                        = tolerance ? toleranceTextOfCode[toleranceCodeOfColour(*tolerance) - 1] : "";
+                    QVERIFY2(got["value"] == "\"" + expected.value + "\""
+                            && got["unit"] == "\"" + expected.unit + "\""
+                            && got["tolerance"] == "\"" + toleranceBox + "\"" && !got.contains("window"),
+                        qPrintable(context));
+                } else {
+                    const int lacked = band == 4 ? multiplier : *tolerance;
+                    QVERIFY2(!got.contains("value") && !got.contains("unit")
+                            && got["window"]
+                                == "the window cannot show it: its grid has no " + caption(lacked)
+                                    + " in band " + std::to_string(band)
+                            && got["tolerance"]
+                                == (tolerance ? tolerancePercentOfColour.at(*tolerance) + " %"
+                                              : std::string("none (band 5 not picked)")),
+                        qPrintable(context));
+                    ++beyond;
+                }
+                if (tolerance) {
+                    const int digits
+                        = 100 * digitOfColour(first) + 10 * digitOfColour(second) + digitOfColour(third);
+                    const std::string &percent = tolerancePercentOfColour.at(*tolerance);
+                    QVERIFY2(got["ohms"] == decimalOhms(digits, exponentOfColour(multiplier))
+                            && got["range"] == rangeOhms(digits, exponentOfColour(multiplier), percent),
+                        qPrintable(context));
+                }
+                // JSON has no window texts where the text has none (the reversed reading aside).
+                const std::string json = runCommand(QStringList{"--json"} + args).out;
+                const std::string reading = json.substr(0, json.find("\"reversed\""));
+                const bool nullTexts
+                    = reading.find("\"value\":null,\"unit\":null,\"tolerance\":null,") != std::string::npos;
+                QVERIFY2(nullTexts == (band != 0), qPrintable(context + " " + QString::fromStdString(json)));
+                ++checked;
+            }
+        }
+    }
+    QCOMPARE(checked, 9 * multiplierCount * 11);
+    // Pink with any tolerance, or the five tolerance colours the grid lacks with any other multiplier.
+    QCOMPARE(beyond, 9 * (11 + 12 * 5));
+}
+
 // Every value three digits and an offered multiplier can mark, written in several forms.
 void TestSzinkod::encodeThenDecodeGivesTheValueBack()
 {
-    const QStringList toleranceWords = {"1", "2%", "0.5", "0,25 %", "0.1"};
+    // Every tolerance five bands mark, in the ways people write them.
+    const QStringList toleranceWords
+        = {"1", "2%", "0.5", "0,25 %", "0.1", "5", "±10%", "+/-0.05 %", "0.02", " 0.01 "};
     const std::array<const char *, 4> prefixes = {"", "k", "M", "G"};
     int checked = 0;
     for (int digits = 100; digits <= 999; ++digits) {
-        for (int exponent = -2; exponent <= 9; ++exponent) {
+        for (int exponent = -3; exponent <= 9; ++exponent) {
             const std::string ohms = decimalOhms(digits, exponent);
             // Plain ohms, and with the largest prefix that keeps a whole part ("4.7k").
             QStringList forms{QString::fromStdString(ohms)};
@@ -809,12 +1143,27 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBack()
             ++checked;
         }
     }
-    QCOMPARE(checked, 900 * 12);
+    QCOMPARE(checked, 900 * multiplierCount);
 }
+
+namespace {
+
+// The executable speaks the user's language; these tests compare its English.
+QProcessEnvironment englishEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : QStringList{"LANGUAGE", "LC_MESSAGES", "LANG"})
+        environment.remove(name);
+    environment.insert("LC_ALL", "C");
+    return environment;
+}
+
+} // namespace
 
 void TestSzinkod::theInstalledCommandReportsBadInputByStatus()
 {
     QProcess process;
+    process.setProcessEnvironment(englishEnvironment());
     process.start(QStringLiteral(SZINKOD_PATH), {"sárga", "ibolya"});
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 2);
@@ -910,13 +1259,16 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
     std::istringstream lines(result.out);
     std::string line;
     std::getline(lines, line);
-    const int standardFiveBand = 12 * (96 + 48 + 3 * 192);
-    QCOMPARE(line, "readings   486000 valid (" + std::to_string(9 * standardFiveBand) + " standard)");
+    const int tempcos = 9;
+    const int total = 9 * 10 * 10 * multiplierCount * int(tolerancePercentOfColour.size()) * tempcos;
+    QCOMPARE(line,
+        "readings   " + std::to_string(total) + " valid ("
+            + std::to_string(tempcos * multiplierCount * standardThreeFigureReadings()) + " standard)");
 
-    std::map<std::string, int> colourOfCaption;
+    std::map<std::string, int> colourOfCaption = {{"Rózsaszín", Pink}};
     for (int colour = Silver; colour <= White; ++colour)
         colourOfCaption[captionOfColour[colour]] = colour;
-    std::vector<bool> seen(12 * 12 * 12 * 12 * 12 * 12, false);
+    std::vector<bool> seen(13 * 13 * 13 * 13 * 13 * 13, false);
     int count = 0;
     while (std::getline(lines, line)) {
         const auto colon = line.find(": ");
@@ -927,7 +1279,7 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
             std::string caption;
             words >> caption;
             colour = colourOfCaption.at(caption);
-            key = key * 12 + colour;
+            key = key * 13 + colour;
         }
         QVERIFY2(!seen[static_cast<std::size_t>(key)], line.c_str());
         seen[static_cast<std::size_t>(key)] = true;
@@ -941,10 +1293,10 @@ void TestSzinkod::everySixBandMarkingIsListedOnce()
             + series + ", " + std::to_string(ppmOfColour.at(colours[5])) + " ppm/K";
         QCOMPARE(line, expected);
         QVERIFY(isOffered(1, colours[0]) && isOffered(2, colours[1]) && isOffered(3, colours[2])
-            && isOffered(5, colours[4]));
+            && tolerancePercentOfColour.contains(colours[4]) && ppmOfColour.contains(colours[5]));
         ++count;
     }
-    QCOMPARE(count, 9 * 10 * 10 * 12 * 5 * 9);
+    QCOMPARE(count, total);
 }
 
 // The first five of six bands give the window's texts and the five-band fields unchanged.
@@ -986,7 +1338,7 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBackForEveryLength()
     const std::array<Length, 3> lengths = {{
         {3, 2, {"", "20"}},
         {4, 2, {"10", "5%", "1", "2", "0,5", "0.25 %", "0.1", "0.05", "0.02", "0.01"}},
-        {6, 3, {"1", "2", "0.5", "0.25", "0.1"}},
+        {6, 3, {"1", "2", "0.5", "0.25", "0.1", "±5%", "10", "0.05", "+/-0.02", "0.01"}},
     }};
     const std::array<std::pair<const char *, int>, 9> ppms = {{{"250", 250}, {"100ppm", 100}, {"50", 50},
         {"15", 15}, {"25ppm/K", 25}, {"20", 20}, {"10", 10}, {"5", 5}, {"1", 1}}};
@@ -994,7 +1346,7 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBackForEveryLength()
         int checked = 0;
         const int lowest = length.figures == 2 ? 10 : 100;
         for (int digits = lowest; digits < lowest * 10; ++digits) {
-            for (int exponent = length.figures == 2 ? -3 : -2; exponent <= 9; ++exponent, ++checked) {
+            for (int exponent = -3; exponent <= 9; ++exponent, ++checked) {
                 const std::string ohms = decimalOhms(digits, exponent);
                 QStringList args{
                     "--bands", QString::number(length.bands), "--encode", QString::fromStdString(ohms)};
@@ -1015,7 +1367,7 @@ void TestSzinkod::encodeThenDecodeGivesTheValueBackForEveryLength()
                     QCOMPARE(decoded["tempco"], std::to_string(ppm) + " ppm/K");
             }
         }
-        QCOMPARE(checked, 9 * lowest * (length.figures == 2 ? 13 : 12));
+        QCOMPARE(checked, 9 * lowest * multiplierCount);
     }
 }
 
@@ -1025,20 +1377,26 @@ void TestSzinkod::aListingIsBoundedUnlessAllIsAsked()
     const QStringList everyColour = {"?", "?", "?", "?", "?"};
     const Result bounded = runCommand(everyColour);
     QCOMPARE(bounded.status, 0);
-    const int standard = 12 * (96 + 48 + 3 * 192);
-    QVERIFY(bounded.out.starts_with("readings   54000 valid (" + std::to_string(standard)
-        + " standard); the first 50 are listed, --all lists every one\n"));
+    const int total = 9 * 10 * 10 * multiplierCount * int(tolerancePercentOfColour.size());
+    const int standard = multiplierCount * standardThreeFigureReadings();
+    QVERIFY(bounded.out.starts_with("readings   " + std::to_string(total) + " valid ("
+        + std::to_string(standard) + " standard); the first 50 are listed, --all lists every one\n"));
     QCOMPARE(lineCount(bounded.out), 51);
     QVERIFY(bounded.out.find("\nother") == std::string::npos); // the standard values come first
 
     const Result all = runCommand(QStringList{"--all"} + everyColour);
-    QCOMPARE(lineCount(all.out), 54001);
+    QCOMPARE(lineCount(all.out), total + 1);
+    std::size_t standardLines = 0;
+    for (auto at = all.out.find("\nstandard   "); at != std::string::npos;
+         at = all.out.find("\nstandard   ", at + 1))
+        ++standardLines;
+    QCOMPARE(standardLines, std::size_t(standard));
     const auto readings = [](const std::string &out) { return out.substr(out.find('\n') + 1); };
     QVERIFY(readings(all.out).starts_with(readings(bounded.out)));
 
     const Result json = runCommand(QStringList{"--json"} + everyColour);
-    QVERIFY(json.out.starts_with(
-        "{\"bands\":5,\"count\":54000,\"standardCount\":" + std::to_string(standard) + ",\"listed\":50,"));
+    QVERIFY(json.out.starts_with("{\"bands\":5,\"count\":" + std::to_string(total)
+        + ",\"standardCount\":" + std::to_string(standard) + ",\"listed\":50,"));
 }
 
 // The help is the man page's one source: its examples are cases of tests/examples, which
@@ -1070,7 +1428,7 @@ void TestSzinkod::helpExamplesAreCasesAndHeadingsSuitAManPage()
         }
     }
     const std::vector<std::string> expected = {"Usage:", "Options:", "Bands:", "Look-alike colours:",
-        "Printed codes:", "Output:", "JSON:", "Values:", "Exit status:", "Examples:"};
+        "Printed codes:", "Output:", "JSON:", "Values:", "Language:", "Exit status:", "Examples:"};
     QCOMPARE(headings, expected);
     QCOMPARE(examples, 11);
 }
@@ -1095,6 +1453,16 @@ struct Ended {
     std::string err;
 };
 
+// The C library's English reason for an error, whatever locale this process runs in.
+std::string englishError(int error)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    std::string text = c != locale_t(nullptr) ? strerror_l(error, c) : std::strerror(error);
+    if (c != locale_t(nullptr))
+        freelocale(c);
+    return text;
+}
+
 // Runs the real executable with its standard output on `output` ("closed", "pipe" for a pipe
 // nobody reads, or a file), SIGPIPE ignored or at its default, and waits for it.
 void runExecutable(const QStringList &args, const QString &output, bool ignoreSigpipe, Ended &ended)
@@ -1106,6 +1474,19 @@ void runExecutable(const QStringList &args, const QString &output, bool ignoreSi
     for (std::string &arg : owned)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    // In English whatever the user's language, as englishEnvironment() for QProcess.
+    std::vector<std::string> ownedEnvironment{"LC_ALL=C"};
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        const bool language = entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=")
+            || entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=");
+        if (!language)
+            ownedEnvironment.emplace_back(entry);
+    }
+    std::vector<char *> environment;
+    for (std::string &variable : ownedEnvironment)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
 
     std::array<int, 2> errPipe{}, outPipe{};
     QCOMPARE(::pipe2(errPipe.data(), O_CLOEXEC), 0);
@@ -1137,7 +1518,7 @@ void runExecutable(const QStringList &args, const QString &output, bool ignoreSi
     if (ignoreSigpipe)
         sigaction(SIGPIPE, &ignore, &previous);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+    const int spawned = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environment.data());
     if (ignoreSigpipe)
         sigaction(SIGPIPE, &previous, nullptr);
     posix_spawnattr_destroy(&attributes);
@@ -1172,7 +1553,7 @@ void TestSzinkod::aFailedWriteExitsWithOne()
         return;
     QVERIFY2(WIFEXITED(ended.waitStatus), qPrintable(QString::number(ended.waitStatus)));
     QCOMPARE(WEXITSTATUS(ended.waitStatus), 1);
-    QCOMPARE(ended.err, std::string("szinkod: cannot write the output: ") + std::strerror(error) + "\n");
+    QCOMPARE(ended.err, "szinkod: cannot write the output: " + englishError(error) + "\n");
 #else
     QSKIP("needs POSIX descriptors and /dev/full");
 #endif

@@ -37,10 +37,14 @@ std::string bandText(const Refusal &refusal, const std::string &message, const i
 
 std::string codesText(const Refusal &refusal, const i18n::Messages &messages, bool percent)
 {
-    std::vector<std::string> codes;
+    // TRANSLATORS: what separates the numbers of a list, which must differ from the language's
+    // decimal separator ("1, 0,5" would be three numbers in Hungarian).
+    const std::string separator(messages.trc("number list", ", "));
+    std::string list;
     for (const auto code : refusal.codes)
-        codes.push_back(percent ? percentNumber(code, messages) : std::to_string(code));
-    return listText(codes);
+        list += (list.empty() ? "" : separator)
+            + (percent ? percentNumber(code, messages) : std::to_string(code));
+    return list;
 }
 
 bool isAboutMarking(RefusalKind kind)
@@ -55,7 +59,8 @@ std::string markingText(const Refusal &refusal, const i18n::Messages &messages)
     switch (refusal.kind) {
     case RefusalKind::MultiplierNotMarked:
         return format(messages.tr("needs a multiplier of 10^%1$s; the bands offer 10^%2$s to 10^%3$s"),
-            {std::to_string(refusal.exponent), std::to_string(refusal.lowest), std::to_string(refusal.highest)});
+            {std::to_string(refusal.exponent), std::to_string(refusal.lowest),
+                std::to_string(refusal.highest)});
     case RefusalKind::TooManyFigures:
         return format(refusal.figures == 3 ? messages.tr("needs %s significant digits; the bands mark three")
                                            : messages.tr("needs %s significant digits; the bands mark two"),
@@ -81,8 +86,8 @@ std::string refusalText(const Refusal &refusal, const i18n::Messages &messages)
         return format(messages.tr("decoding takes 3 to 6 band words (a colour or - each), got %s"),
             {std::to_string(refusal.count)});
     case RefusalKind::NotAColour:
-        return bandText(refusal,
-            format(messages.tr("%s is not a colour"), {quoted(refusal.word, messages)}), messages);
+        return bandText(
+            refusal, format(messages.tr("%s is not a colour"), {quoted(refusal.word, messages)}), messages);
     case RefusalKind::UnpickedNotAllowed:
         return bandText(refusal,
             std::string(messages.tr("only bands 1 to 5 of five or six can be left unpicked (-)")), messages);
@@ -102,8 +107,8 @@ std::string refusalText(const Refusal &refusal, const i18n::Messages &messages)
         return format(messages.tr("%1$s is not offered in band %2$s"),
             {caption(refusal.colour), std::to_string(refusal.band)});
     case RefusalKind::NegativeValue:
-        return format(messages.tr("%s is not a value: a value cannot be negative"),
-            {quoted(refusal.word, messages)});
+        return format(
+            messages.tr("%s is not a value: a value cannot be negative"), {quoted(refusal.word, messages)});
     case RefusalKind::NotAValue:
         return format(messages.tr("%s is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M"),
             {quoted(refusal.word, messages)});
@@ -130,7 +135,8 @@ std::string refusalText(const Refusal &refusal, const i18n::Messages &messages)
         return format(messages.tr("%1$s ohm cannot be marked: %2$s"),
             {ohmsNumber(refusal.value, messages), markingText(refusal, messages)});
     case RefusalKind::ZeroOhmNoBands:
-        return std::string(messages.tr("0 ohm has no colour marking; a zero-ohm link carries one black band"));
+        return std::string(
+            messages.tr("0 ohm has no colour marking; a zero-ohm link carries one black band"));
     }
     return {};
 }

@@ -34,10 +34,18 @@ for folder in "$examples"/*/; do
     expected_status=$(cat "$folder/status" 2>/dev/null || echo 0)
     [ -f "$folder/stderr" ] && expected_stderr=$folder/stderr || expected_stderr=/dev/null
     cases=$((cases + 1))
+    # JSON is the same in every language: an English JSON case gives its bytes in Hungarian too.
+    json_in_hungarian=ok
+    if [ ! -f "$folder/env" ] && grep -qx -- --json "$folder/args"; then
+        env -u LANGUAGE -u LC_MESSAGES -u LANG LC_ALL=hu_HU.UTF-8 "$@" "${args[@]}" >"$scratch/hungarian" \
+            2>/dev/null </dev/null || true
+        cmp -s "$scratch/hungarian" "$folder/stdout" || json_in_hungarian=differs
+    fi
     if [ "$status" = "$expected_status" ] && cmp -s "$scratch/stdout" "$folder/stdout" \
-        && cmp -s "$scratch/stderr" "$expected_stderr"; then
+        && cmp -s "$scratch/stderr" "$expected_stderr" && [ "$json_in_hungarian" = ok ]; then
         continue
     fi
+    [ "$json_in_hungarian" = ok ] || echo "FAIL: $name: the JSON differs under LC_ALL=hu_HU.UTF-8"
     failures=$((failures + 1))
     echo "FAIL: $name: szinkod ${args[*]} (status $status, expected $expected_status)"
     diff -u --label "$name/stdout" --label "got" "$folder/stdout" "$scratch/stdout"

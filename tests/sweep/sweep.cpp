@@ -144,21 +144,22 @@ void wordsAndOptions(const Visit &visit)
              "orange", "yellow", "green", "blue", "violet", "x", "", "vörö", "\xff", "\x80", "a\xc3",
              "\xe2\x80\x8b", "tab\tword", "new\nline", "\x1b[31m", "'quoted'", "\"", "\\", "Zöld\xcc\x88"})
         withAndWithoutJson({std::string(name), "fekete", "vörös", "arany"}, visit);
-    for (const Words &words : std::vector<Words>{{}, {"--help"}, {"-h"}, {"--version"}, {"--json"}, {"--all"},
-             {"--bands"}, {"--bands", "7", "--encode", "1k"}, {"--bands=4", "--encode", "1k", "5"},
-             {"--bands=9", "--encode", "1k"}, {"--bands", "--encode", "1k"}, {"--unknown"}, {"-x"},
-             {"--", "--json", "fekete", "barna"}, {"--", "barna", "fekete", "vörös"},
-             {"barna", "fekete", "vörös", "--json"}, {"barna", "fekete"},
-             {"barna", "fekete", "vörös", "arany", "barna", "barna", "barna"},
-             {"--bands", "4", "barna", "fekete", "vörös", "arany"}, {"--encode"},
-             {"--encode", "1k", "1", "100", "extra"}, {"--bands", "5", "--encode", "1k", "1", "25"},
-             {"--bands", "4", "--encode", "1k"}, {"--bands", "3", "--encode", "1k", "5"}, {"-100"}, {"-.5"},
-             {"-,5"}, {"-"}, {"?"}, {"4K7J"}, {"01C"}, {"10R"}, {"472", "barna"}, {"--json", "--json", "472"},
-             {"--all", "472"}, {"--encode", "--json", "4k7", "1"}, {"fekete"}, {"black"}, {"--json", "fekete"},
-             {"fekete/barna"}, {"barna"}, {"narancssárga", "fehér", "barna"}, {"1L5"}, {"L47"}, {"1L5J"},
-             {"--encode", " 4.7k ", "\u00b15%"}, {"--encode", "0"}, {"--bands", "6", "--encode", "0"},
-             {"--encode", "0", "1"}, {"barna", "fekete", "fekete", "barna", "arany"},
-             {"--json", "barna", "fekete", "fekete", "rózsaszín", "ezüst", "barna"}}) {
+    for (const Words &words :
+        std::vector<Words>{{}, {"--help"}, {"-h"}, {"--version"}, {"--json"}, {"--all"}, {"--bands"},
+            {"--bands", "7", "--encode", "1k"}, {"--bands=4", "--encode", "1k", "5"},
+            {"--bands=9", "--encode", "1k"}, {"--bands", "--encode", "1k"}, {"--unknown"}, {"-x"},
+            {"--", "--json", "fekete", "barna"}, {"--", "barna", "fekete", "vörös"},
+            {"barna", "fekete", "vörös", "--json"}, {"barna", "fekete"},
+            {"barna", "fekete", "vörös", "arany", "barna", "barna", "barna"},
+            {"--bands", "4", "barna", "fekete", "vörös", "arany"}, {"--encode"},
+            {"--encode", "1k", "1", "100", "extra"}, {"--bands", "5", "--encode", "1k", "1", "25"},
+            {"--bands", "4", "--encode", "1k"}, {"--bands", "3", "--encode", "1k", "5"}, {"-100"}, {"-.5"},
+            {"-,5"}, {"-"}, {"?"}, {"4K7J"}, {"01C"}, {"10R"}, {"472", "barna"}, {"--json", "--json", "472"},
+            {"--all", "472"}, {"--encode", "--json", "4k7", "1"}, {"fekete"}, {"black"}, {"--json", "fekete"},
+            {"fekete/barna"}, {"barna"}, {"narancssárga", "fehér", "barna"}, {"1L5"}, {"L47"}, {"1L5J"},
+            {"--encode", " 4.7k ", "\u00b15%"}, {"--encode", "0"}, {"--bands", "6", "--encode", "0"},
+            {"--encode", "0", "1"}, {"barna", "fekete", "fekete", "barna", "arany"},
+            {"--json", "barna", "fekete", "fekete", "rózsaszín", "ezüst", "barna"}}) {
         visit(words);
     }
 }

@@ -48,9 +48,9 @@ struct Refusal {
     explicit Refusal(RefusalKind kind) : kind(kind) { }
 
     RefusalKind kind;
-    std::size_t count = 0;     // bands or words
-    int band = 0;              // the band's number, 1 for the first
-    std::string word;          // as the user wrote it
+    std::size_t count = 0; // bands or words
+    int band = 0;          // the band's number, 1 for the first
+    std::string word;      // as the user wrote it
     ColourIndex colour = -1;
     std::vector<ColourIndex> offered; // what the band carries instead
     bool unpickedAllowed = false;     // and whether it may be left unpicked
