@@ -4,6 +4,7 @@
 #include "fieldlines.h"
 #include "output.h"
 
+#include "wording/codes.h"
 #include "wording/refusals.h"
 #include "wording/values.h"
 
@@ -15,7 +16,6 @@ namespace szinkod {
 namespace {
 
 using i18n::format;
-using markings::CodeKind;
 using markings::CodeReading;
 using markings::Reading;
 using wording::colourWords;
@@ -100,16 +100,13 @@ private:
     std::string ohms(markings::ExactValue value) const { return wording::ohmsNumber(value, messages_); }
     std::string percent(std::int32_t basisPoints) const
     {
-        return format(tr("%s %%"), {wording::percentNumber(basisPoints, messages_)});
+        return wording::percentText(basisPoints, messages_);
     }
     std::string range(const markings::ToleranceRange &range) const
     {
         return wording::rangeText(range, messages_);
     }
-    std::string ppm(std::int32_t ppmPerKelvin) const
-    {
-        return format(tr("%s ppm/K"), {std::to_string(ppmPerKelvin)});
-    }
+    std::string ppm(std::int32_t ppmPerKelvin) const { return wording::ppmText(ppmPerKelvin, messages_); }
 
     void zeroOhmLink() const
     {
@@ -154,8 +151,7 @@ private:
         if (!reading.series)
             return std::string(
                 reading.marked.toleranceBasisPoints ? tr("none (no value)") : tr("none (no tolerance band)"));
-        return format(tr("%1$s: %2$s"),
-            {reading.series->series.name, wording::seriesVerdict(*reading.series, messages_)});
+        return wording::seriesText(*reading.series, messages_);
     }
 
     // The reading from the other end on one line, its facts labelled as the lines are.
@@ -205,96 +201,29 @@ private:
         return text;
     }
 
-    std::string_view kindText(CodeKind kind) const
-    {
-        switch (kind) {
-        case CodeKind::ZeroOhmLink:
-            return tr("zero-ohm link");
-        case CodeKind::ThreeDigit:
-            return tr("three-digit code");
-        case CodeKind::FourDigit:
-            return tr("four-digit code");
-        case CodeKind::Eia96:
-            return tr("EIA-96 code");
-        case CodeKind::LetterCode:
-            return tr("letter code");
-        }
-        return {};
-    }
-
-    // The codes a tolerance is assumed for.
-    std::string_view usualForText(const markings::PrintedValue &printed) const
-    {
-        switch (printed.kind) {
-        case CodeKind::ThreeDigit:
-            return tr("three-digit codes");
-        case CodeKind::FourDigit:
-            return tr("four-digit codes");
-        case CodeKind::Eia96:
-            return tr("EIA-96 codes");
-        default:
-            return printed.figures >= 3 ? tr("letter codes of three figures or more")
-                                        : tr("letter codes of two figures or fewer");
-        }
-    }
-
-    // A printed code's tolerance: the one printed, or the one assumed for its kind and why.
-    std::string codeToleranceText(const CodeReading &reading) const
-    {
-        if (reading.printed.toleranceBasisPoints)
-            return percent(*reading.printed.toleranceBasisPoints);
-        if (!reading.tolerance)
-            return std::string(tr("none (a zero-ohm link)"));
-        return format(tr("not printed; %1$s assumed below, as usual for %2$s"),
-            {percent(*reading.tolerance), usualForText(reading.printed)});
-    }
-
-    std::string codeSeriesText(const CodeReading &reading) const
-    {
-        if (!reading.series)
-            return std::string(reading.printed.ohms.significand == 0 ? tr("none (a zero-ohm link)")
-                                                                     : tr("none (no series for this value)"));
-        const std::string_view name = reading.series->series.name;
-        const std::string verdict = wording::seriesVerdict(*reading.series, messages_);
-        if (reading.printed.toleranceBasisPoints)
-            return format(tr("%1$s: %2$s"), {name, verdict});
-        return format(tr("%1$s (as for %2$s): %3$s"), {name, percent(*reading.tolerance), verdict});
-    }
-
-    std::string valueColoursText(
-        const markings::ValueColours &bands, std::size_t count, std::optional<std::int32_t> tolerance) const
-    {
-        if (const auto *why = std::get_if<markings::Refusal>(&bands))
-            return format(tr("none: %s"), {wording::unmarkedText(*why, messages_)});
-        const Marking &marking = std::get<Marking>(bands);
-        const std::string colours = colourWords(marking);
-        if (count == 5 && !marking.back())
-            return format(tr("%1$s (band 5 has no colour for %2$s)"),
-                {colours, tolerance ? percent(*tolerance) : std::string()});
-        return colours;
-    }
-
     std::string ambiguityText(std::string_view word, std::span<const CodeReading> readings) const
     {
         std::string each;
         for (std::size_t i = 0; i < readings.size(); ++i)
             each += (i ? std::string(tr(" or ")) : std::string())
                 + format(tr("%1$s ohm (%2$s)"),
-                    {ohms(readings[i].printed.ohms), kindText(readings[i].printed.kind)});
+                    {ohms(readings[i].printed.ohms),
+                        wording::codeKindText(readings[i].printed.kind, messages_)});
         return format(tr("%1$s reads %2$s ways: %3$s"), {word, std::to_string(readings.size()), each});
     }
 
     void codeReading(std::string_view word, const CodeReading &reading) const
     {
-        field(Field::Code, format(tr("%1$s: %2$s"), {word, kindText(reading.printed.kind)}));
+        field(Field::Code,
+            format(tr("%1$s: %2$s"), {word, wording::codeKindText(reading.printed.kind, messages_)}));
         field(Field::Ohms, ohms(reading.printed.ohms));
-        field(Field::Tolerance, codeToleranceText(reading));
+        field(Field::Tolerance, wording::codeToleranceText(reading, messages_));
         if (reading.range)
             field(Field::Range, range(*reading.range));
         field(Field::Iec, markings::letterCode(reading.printed.ohms, reading.printed.toleranceBasisPoints));
-        field(Field::Series, codeSeriesText(reading));
-        field(Field::FourBand, valueColoursText(reading.fourBands, 4, reading.tolerance));
-        field(Field::FiveBand, valueColoursText(reading.fiveBands, 5, reading.tolerance));
+        field(Field::Series, wording::codeSeriesText(reading, messages_));
+        field(Field::FourBand, wording::valueColoursText(reading.fourBands, 4, reading.tolerance, messages_));
+        field(Field::FiveBand, wording::valueColoursText(reading.fiveBands, 5, reading.tolerance, messages_));
     }
 
     std::ostream &out_;

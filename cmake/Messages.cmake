@@ -10,7 +10,6 @@ if(NOT MSGFMT_EXECUTABLE)
 endif()
 find_program(MSGEN_EXECUTABLE msgen)
 find_program(MSGFILTER_EXECUTABLE msgfilter)
-find_program(MSGCAT_EXECUTABLE msgcat)
 find_program(MSGGREP_EXECUTABLE msggrep)
 
 set(MESSAGES_SCRIPTS_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -63,16 +62,14 @@ function(embed_pseudo_catalogue target pot function)
     embed_message_catalogue(${target} ${po} ${function})
 endfunction()
 
-# add_message_catalogues(<target> [WITHOUT_CONTEXT <context>...] [PENDING <language> <po file>]...)
+# add_message_catalogues(<target> [WITHOUT_CONTEXT <context>...])
 # Embeds po/<language>.po of every language po/LINGUAS lists into <target> (the i18n library)
 # as i18n::catalogues::<language>(), and the table of them that i18n::builtInCatalogue() reads.
 # A program with catalogues of its own (the page's) calls it on its own target: the linker then
 # takes that table, and leaves the library's copy in the archive. WITHOUT_CONTEXT leaves out the
-# messages of contexts the program never shows (msggrep); PENDING merges in a .po file of a
-# language's messages that its po file does not have yet, whose translations come second
-# (msgcat --use-first).
+# messages of contexts the program never shows (msggrep).
 function(add_message_catalogues target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WITHOUT_CONTEXT;PENDING")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WITHOUT_CONTEXT")
     set(linguas ${PROJECT_SOURCE_DIR}/po/LINGUAS)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${linguas})
     # Languages separated by white space, and # comments, as gettext reads the file.
@@ -92,36 +89,21 @@ function(add_message_catalogues target)
         endif()
         string(MAKE_C_IDENTIFIER "${language}" function)
         set(po ${PROJECT_SOURCE_DIR}/po/${language}.po)
-        set(pending)
-        set(rest ${arg_PENDING})
-        while(rest)
-            list(POP_FRONT rest pending_language pending_po)
-            if(pending_language STREQUAL language)
-                get_filename_component(pending_po "${pending_po}" ABSOLUTE)
-                list(APPEND pending ${pending_po})
-            endif()
-        endwhile()
-        if(pending OR arg_WITHOUT_CONTEXT)
-            if(NOT MSGCAT_EXECUTABLE OR NOT MSGGREP_EXECUTABLE)
-                message(FATAL_ERROR "msgcat and msggrep not found: a program's own catalogues are made with"
-                                    " GNU gettext's (Debian's package gettext)")
+        if(arg_WITHOUT_CONTEXT)
+            if(NOT MSGGREP_EXECUTABLE)
+                message(FATAL_ERROR "msggrep not found: a program's own catalogues are made with GNU gettext's"
+                                    " (Debian's package gettext)")
             endif()
             set(folder ${CMAKE_CURRENT_BINARY_DIR}/catalogues)
-            set(merged ${folder}/${function}-merged.po)
             set(prepared ${folder}/${function}.po)
             set(contexts)
             foreach(context IN LISTS arg_WITHOUT_CONTEXT)
                 list(APPEND contexts -e "^${context}$")
             endforeach()
-            set(select ${CMAKE_COMMAND} -E copy ${merged} ${prepared})
-            if(contexts)
-                set(select ${MSGGREP_EXECUTABLE} --invert-match --msgctxt ${contexts} -o ${prepared} ${merged})
-            endif()
             add_custom_command(OUTPUT ${prepared}
                                COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-                               COMMAND ${MSGCAT_EXECUTABLE} --use-first -o ${merged} ${po} ${pending}
-                               COMMAND ${select}
-                               DEPENDS ${po} ${pending}
+                               COMMAND ${MSGGREP_EXECUTABLE} --invert-match --msgctxt ${contexts} -o ${prepared} ${po}
+                               DEPENDS ${po}
                                COMMENT "Preparing the message catalogue ${po} for ${target}"
                                VERBATIM)
             set(po ${prepared})
@@ -153,4 +135,6 @@ std::span<const Image> images()
 } // namespace i18n::embedded
 ]] @ONLY)
     target_sources(${target} PRIVATE ${table})
+    # The table's declarations are the library's own, whichever target it goes in.
+    set_source_files_properties(${table} PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/i18n)
 endfunction()

@@ -5,11 +5,13 @@
 # the web preset's tests: under node, szinkod's examples (tests/examples), a table of command
 # lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
 # transcript against the native one (web/same-sweep.sh) and the page's module
-# (web/bindings-test.mjs); the release zip and the site's size; and in headless Chromium
+# (web/bindings-test.mjs); the page's scripts against the module's declaration (TypeScript's
+# checker, web/tsconfig.json); the release zip and the site's size; and in headless Chromium
 # (Debian's chromium, or the one CHROMIUM names, driven by playwright-core from
-# web/package-lock.json) the window view (web/page-test.mjs, web/window-use-test.mjs), the
-# markings view (web/markings-test.mjs), axe-core's accessibility rules (web/axe-test.mjs) and
-# the installed page offline (web/offline-test.mjs).
+# web/package-lock.json, as typescript is) the window view (web/page-test.mjs,
+# web/window-use-test.mjs), the markings view in both languages (web/markings-test.mjs),
+# axe-core's accessibility rules (web/axe-test.mjs) and the installed page offline
+# (web/offline-test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS

@@ -24,7 +24,7 @@ const site = siteUnderTest(siteDir);
 
 // A fresh page on the site, with its console errors (a refused script or style among them).
 async function openPage(viewport = { width: 800, height: 600 }, device = {}, query = '') {
-    const page = await site.browser.newPage({ viewport, ...device });
+    const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
     const errors = [];
     page.on('console', (message) => {
         if (message.type() === 'error')
@@ -152,17 +152,29 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
             await page.tap(`#${cellOf(table, 1, 'Sárga')}`);
             await page.tap(`#${table.evaluateButton}`);
         }],
-        // The markings view with each kind of answer: a reading, a listing of candidates, a
-        // refusal, a printed code, and a reading on a phone.
-        ['with a reading of four bands', { query: '?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
-            async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
-        ['with the candidates for an unsure band', { query: '?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany' },
-            async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
-        ['with words szinkod refuses', { query: '?q=foo' },
-            async (page) => assert.equal(await page.locator('#answer [lang="en"]').count(), 1)],
-        ['with a printed code', { query: '?q=01C' }, async (page) => assert.match(await page.textContent('#answer'), /10K/)],
-        ['with a reading on a 360 px touch screen', { ...phone, query: '?q=barna%20fekete%20fekete%20barna%20barna' },
-            async (page) => assert.match(await page.textContent('#answer'), /1K0F/)],
+        // The markings view with each kind of answer, in each language: a reading, a listing of
+        // candidates, a refusal, a printed code, an encoding, and a reading on a phone.
+        ...['hu', 'en'].flatMap((language) => [
+            [`in ${language}, with a reading of four bands`, { query: `?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
+            [`in ${language}, with the candidates for an unsure band`, { query: `?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
+                async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
+            [`in ${language}, with words the view refuses`, { query: `?q=foo&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), language === 'hu' ? /^Ez nem olvasható: / : /^This cannot be read: /)],
+            [`in ${language}, with a printed code`, { query: `?q=01C&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /10K/)],
+            [`in ${language}, with a value encoded`, { query: `?lang=${language}` }, async (page) => {
+                await page.fill('#encodeValue', '4k7');
+                await page.fill('#encodeTolerance', '1');
+                await page.click('#encodeForm button');
+                assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/);
+            }],
+            [`in ${language}, with a reading on a 360 px touch screen`, { ...phone, query: `?q=barna%20fekete%20fekete%20barna%20barna&lang=${language}` },
+                async (page) => {
+                    assert.match(await page.textContent('#answer'), /1K0F/);
+                    assert.equal(await page.getAttribute('html', 'lang'), language);
+                }],
+        ]),
     ];
     for (const [state, { viewport, device, query }, reach] of states) {
         test(state, async () => {

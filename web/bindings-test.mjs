@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's module (bindings.cpp), the very build the browser loads, here in node: the
-// window's reading through its state object, szinkod's run against the native szinkod as a
-// process, the form table and identity the page is laid out from, and the marking table the
-// markings view's pickers are built from.
+// window's reading through its state object, the form table and identity the page is laid out
+// from, and the markings view's Reader in both languages: its marking table against what the
+// native szinkod takes in each band, its readings' ohms and colours against the native szinkod's
+// JSON, the languages tags name, and the catalogue's messages.
 //
 // Usage: node bindings-test.mjs BINDINGS_JS IDENTITY_TXT NATIVE_SZINKOD
 import assert from 'node:assert/strict';
@@ -109,33 +110,109 @@ check('written() names the boxes the last pick or OK wrote, and no other', () =>
     state.delete();
 });
 
-// Words for run(), each as the native szinkod takes them on its command line.
-const commandLines = [
-    ['sárga', 'ibolya', 'fekete', 'barna', 'barna'],
-    ['--json', 'sárga', 'ibolya', 'fekete', 'barna', 'barna'],
-    ['--json', 'barna/vörös', 'fekete', 'fekete', 'barna', 'barna'],
-    ['--json', '4K7J'],
-    ['--json', '--encode', '4.7k', '1%'],
-    ['472'],
-    ['--version'],
-    ['--help'],
-    [],
-    ['sárgás', 'ibolya', 'fekete', 'barna', 'barna'],
-    ['--bogus'],
-    ['Ω', '<b>', '"', '\\'],
-];
-check('run gives the native szinkod\'s bytes and status', () => {
-    for (const words of commandLines) {
-        const native = spawnSync(nativeSzinkod, words);
-        const ran = core.run(words);
-        const line = `szinkod ${words.join(' ')}`;
-        assert.equal(ran.status, native.status, `${line}: status`);
-        assert.deepEqual(Buffer.from(ran.stdout, 'utf8'), native.stdout, `${line}: stdout`);
-        assert.deepEqual(Buffer.from(ran.stderr, 'utf8'), native.stderr, `${line}: stderr`);
+const english = new core.Reader(core.Language.English);
+const hungarian = new core.Reader(core.Language.Hungarian);
+
+// The native szinkod's JSON of these arguments, in the C locale, or null where it refuses them.
+function nativeJson(args) {
+    const ran = spawnSync(nativeSzinkod, args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
+    return ran.status === 0 ? JSON.parse(ran.stdout) : null;
+}
+
+// The plain ohms in the facts of an English answer: "4.7 kΩ (4700 Ω)" gives 4700, "10 Ω" 10.
+function plainOhms(text) {
+    const found = /\(([\d.]+) Ω\)$/.exec(text) ?? /^([\d.]+) Ω$/.exec(text);
+    assert.ok(found, `no ohms in "${text}"`);
+    return Number(found[1]);
+}
+
+function factOf(answer, term) {
+    return answer.sections.flat().find((fact) => fact.term === term)?.text ?? null;
+}
+
+check('the readers speak no command line of szinkod\'s, and none of its help', () => {
+    for (const reader of [english, hungarian]) {
+        for (const words of [['foo'], ['barna'], ['barna', 'barna'], ['?', '?', '?', '?', '?', '?', '?']]) {
+            const { summary } = reader.read(words);
+            assert.ok(!/--[a-z]|szinkod:/.test(summary), `${words.join(' ')}: "${summary}"`);
+        }
     }
-    assert.equal(JSON.parse(core.run(['--json', 'sárga', 'ibolya', 'fekete', 'barna', 'barna']).stdout).iec, '4K7F');
 });
 
+// Band words and codes the page reads, each as the native szinkod takes them.
+const readings = [
+    'sárga ibolya fekete barna barna', 'sárga ibolya vörös arany', 'arany vörös ibolya sárga',
+    'brown black black brown brown brown', 'vörös vörös rózsaszín', 'fehér fehér fehér ezüst', 'barna fekete - - barna',
+    'fekete', 'barna fekete fekete barna arany', 'barna/vörös fekete fekete barna barna', 'sárga ibolya ? arany',
+    '4K7J', '472', '01C', '10R', 'R47', '0', 'foo', 'fekete vörös - - -',
+];
+check('each reading has the native szinkod\'s ohms and colours', () => {
+    for (const line of readings) {
+        const words = line.split(' ');
+        const json = nativeJson(['--json', '--', ...words]);
+        const answer = english.read(words);
+        if (json === null) {
+            assert.equal(answer.kind, 'refusal', line);
+        } else if ('code' in json) {
+            assert.equal(answer.kind, 'code', line);
+            const values = answer.sections.map((facts) => facts.find((fact) => fact.term === 'Value').text);
+            assert.deepEqual(values.map(plainOhms), json.readings.map((reading) => reading.ohms), line);
+        } else if ('readings' in json) {
+            assert.equal(answer.kind, 'listing', line);
+            assert.deepEqual(answer.listing.candidates.map((candidate) => candidate.colours),
+                json.readings.map((reading) => reading.colours), line);
+        } else {
+            assert.equal(answer.kind, 'reading', line);
+            assert.deepEqual(answer.drawing.bands, json.colours.map((caption) => (caption === null ? [] : [caption])), line);
+            const value = factOf(answer, 'Value');
+            assert.equal(value === null ? null : plainOhms(value), json.ohms, line);
+            assert.equal(factOf(answer, 'IEC code'), json.iec, line);
+            const window = json.value === null ? null : { value: json.value, unit: json.unit, tolerance: json.tolerance };
+            assert.deepEqual(answer.window, window, `${line}: the window's texts`);
+        }
+    }
+});
+
+// Values to encode, as the native szinkod's --encode takes them.
+const encodings = [
+    [5, '4k7', '1', null], [4, 'R47', '5', null], [6, '10k', '0.1', '25'], [3, '4k7', null, null],
+    [5, '2.2M', '0,25', null], [5, '4k7', null, null], [5, '0', null, null],
+];
+check('each encoding has the native szinkod\'s colours', () => {
+    for (const [bandCount, value, tolerance, tempco] of encodings) {
+        const words = [value, tolerance, tempco].filter((word) => word !== null);
+        const json = nativeJson(['--json', '--bands', String(bandCount), '--encode', '--', ...words]);
+        const answer = hungarian.encode({ bandCount, value, tolerance, tempco });
+        assert.equal(answer.kind, 'marking', words.join(' '));
+        assert.deepEqual(answer.drawing.bands, json.colours.map((caption) => (caption === null ? [] : [caption])),
+            words.join(' '));
+    }
+});
+
+check('each reader answers in its language', () => {
+    const words = ['sárga', 'ibolya', 'fekete', 'barna', 'barna'];
+    assert.equal(english.languageTag(), 'en');
+    assert.equal(hungarian.languageTag(), 'hu');
+    assert.equal(factOf(english.read(words), 'Value'), '4.7 kΩ (4700 Ω)');
+    assert.equal(factOf(hungarian.read(words), 'Érték'), '4,7 kΩ (4700 Ω)');
+    assert.equal(english.t('Read'), 'Read');
+    assert.equal(hungarian.t('Read'), 'Olvasás');
+    assert.equal(hungarian.tc('fact', 'Value'), 'Érték');
+    assert.equal(hungarian.t('a message of no catalogue'), 'a message of no catalogue');
+    assert.equal(english.tn('%s band.', '%s bands.', 1), '%s band.');
+    assert.equal(english.tn('%s band.', '%s bands.', 4), '%s bands.');
+    assert.equal(hungarian.tn('%s band.', '%s bands.', 4), '%s sáv.');
+});
+
+check('a tag names one of the page\'s languages or none', () => {
+    const cases = [
+        ['hu', core.Language.Hungarian], ['hu-HU', core.Language.Hungarian], ['HU', core.Language.Hungarian],
+        ['en', core.Language.English], ['en-GB', core.Language.English], ['en_US.UTF-8', core.Language.English],
+        ['de', null], ['de-AT', null], ['', null], ['eng', null], ['hungarian', null],
+    ];
+    for (const [tag, language] of cases)
+        assert.equal(core.languageOfTag(tag), language, `"${tag}"`);
+});
 check('the identity is the build\'s', () => {
     assert.equal(table.title, identity.title);
     assert.equal(table.version, identity.version);
@@ -187,32 +264,18 @@ const refusedBands = [
     [['fekete', 'vörös', 'vörös', 'arany'], 1],
     [['barna', 'fekete', 'rózsaszín', 'barna', 'barna'], 3],
     [['fehér', 'fehér', 'fehér', 'fehér'], 4],
-    [['barna', 'fekete', 'vörös', 'arany', 'ezüst'], 5],
+    [['barna', 'fekete', 'vörös', 'arany', 'fehér'], 5],
     [['barna', 'fekete', 'fekete', 'barna', 'barna', 'fehér'], 6],
 ];
-check('a band word names its colours as szinkod parses it', () => {
-    const cases = [
-        ['barna/voros', 4, 1, ['Barna', 'Vörös']],
-        ['BROWN/brown', 4, 1, ['Barna']],
-        ['?', 4, 2, ['?']],
-        ['-', 5, 1, [null]],
-        ['-', 4, 1, null],
-        ['foo', 4, 1, null],
-        ['barna/foo', 4, 1, null],
-    ];
-    for (const [word, count, band, colours] of cases)
-        assert.deepEqual(core.bandWordColours(word, count, band), colours, `${word} in band ${band} of ${count}`);
-});
-
 check('the marking table offers in each band what szinkod takes there', () => {
-    const markings = core.markingTable();
+    const markings = english.markingTable();
     const captions = markings.colours.map((colour) => colour.caption);
     assert.deepEqual(captions.slice(0, 12), [...Array(12).keys()].map((index) =>
         table.controls.find((control) => control.colour === index).colourName), 'the window\'s captions first');
     assert.equal(captions.length, 13);
     assert.deepEqual(markings.markings.map((marking) => marking.bandCount), [3, 4, 5, 6]);
     for (const [words, band] of refusedBands) {
-        const native = spawnSync(nativeSzinkod, words, { encoding: 'utf8' });
+        const native = spawnSync(nativeSzinkod, words, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
         const takes = native.stderr.match(new RegExp(`band ${band} takes (.*)\n`));
         assert.ok(takes, `szinkod ${words.join(' ')}: ${native.stderr}`);
         const named = takes[1].replace(/ or -$/, '').split(/, | or /);
@@ -228,8 +291,17 @@ check('the marking table offers in each band what szinkod takes there', () => {
     ]);
 });
 
+check('the marking table names its bands in the reader\'s language', () => {
+    const titles = (reader) => reader.markingTable().markings.find((marking) => marking.bandCount === 4).bands
+        .map((band) => band.title);
+    assert.deepEqual(titles(english), ['Band 1: digit 1', 'Band 2: digit 2', 'Band 3: multiplier', 'Band 4: tolerance']);
+    assert.deepEqual(titles(hungarian), ['1. sáv: 1. számjegy', '2. sáv: 2. számjegy', '3. sáv: szorzó', '4. sáv: tűrés']);
+});
+
+english.delete();
+hungarian.delete();
 if (failures > 0) {
     console.log(`the page's module: ${failures} check(s) failed`);
     process.exit(1);
 }
-console.log('the page\'s module: the window\'s reading, szinkod\'s run, the form table and the marking table hold');
+console.log('the page\'s module: the window\'s reading, the form table and the markings view\'s reader hold');

@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's way into the core, through embind: the window's reading as an object that holds
-// the window's state (its cells' picks and "OK", giving the eight boxes' texts), szinkod's run
-// on a list of words, and the window's form table and identity as plain data to lay the page
-// out from, and the marking colours each band of three to six bands can carry, for the
-// markings view's pickers. Nothing of the reading is done again in JavaScript.
+// the window's state (its cells' picks and "OK", giving the eight boxes' texts), the window's
+// form table and identity as plain data to lay the page out from, and for the markings view a
+// Reader in one language, whose answers (presentation.h) are texts to show and colours to draw.
+// Nothing of the reading or its wording is done again in JavaScript. web/site/bindings.d.ts
+// declares what the page uses of it.
 
 #include "FormDescription.h"
 #include "colourcode/boxes.h"
 #include "colourcode/evaluation.h"
 #include "colourcode/selection.h"
-#include "command.h"
+#include "i18n/language.h"
 #include "identity.h"
 #include "markings/colours.h"
 #include "markings/fullcode.h"
-#include "reading.h"
+#include "presentation.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
 #include <cstdint>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,24 +102,6 @@ private:
     std::int32_t UnitIndex = 0; // the window's prefix counter
     WrittenBoxes boxes_;
 };
-
-// szinkod on these words, as its command line without the program's name.
-val run(const val &words)
-{
-    std::vector<std::string> texts;
-    const auto count = words["length"].as<unsigned>();
-    for (unsigned index = 0; index < count; ++index)
-        texts.push_back(words[index].as<std::string>());
-    const std::vector<std::string_view> args(texts.begin(), texts.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = szinkod::run(args, out, err);
-    val result = val::object();
-    result.set("status", status);
-    result.set("stdout", out.str());
-    result.set("stderr", err.str());
-    return result;
-}
 
 // 0xRRGGBB as CSS writes it, #rrggbb.
 std::string cssColour(std::uint32_t rgb)
@@ -232,63 +215,224 @@ std::string_view roleName(markings::Role role)
     return {};
 }
 
-// The marking colours (index and szinkod's caption, which is also the band word), and for each
-// band count the bands, first band first: what the band means and the colours it can carry.
-val markingTable()
+std::string_view kindName(page::AnswerKind kind)
 {
-    val colours = val::array();
-    for (const colourcode::ColourIndex colour : markings::markingColours) {
+    switch (kind) {
+    case page::AnswerKind::Nothing:
+        return "nothing";
+    case page::AnswerKind::Prompt:
+        return "prompt";
+    case page::AnswerKind::Reading:
+        return "reading";
+    case page::AnswerKind::Listing:
+        return "listing";
+    case page::AnswerKind::Code:
+        return "code";
+    case page::AnswerKind::Marking:
+        return "marking";
+    case page::AnswerKind::Refusal:
+        return "refusal";
+    }
+    return {};
+}
+
+template<typename Item, typename Convert> val arrayOf(const std::vector<Item> &items, Convert convert)
+{
+    val array = val::array();
+    for (const Item &item : items)
+        array.call<void>("push", convert(item));
+    return array;
+}
+
+val textOrNull(const std::optional<std::string> &text)
+{
+    return text ? val(*text) : val::null();
+}
+
+// The strings of a JavaScript array.
+std::vector<std::string> stringsOf(const val &array)
+{
+    return emscripten::vecFromJSArray<std::string>(array);
+}
+
+std::vector<page::DrawnBand> bandsOf(const val &array)
+{
+    std::vector<page::DrawnBand> bands;
+    const auto count = array["length"].as<unsigned>();
+    for (unsigned index = 0; index < count; ++index)
+        bands.push_back(stringsOf(array[index]));
+    return bands;
+}
+
+std::optional<std::string> optionalText(const val &text)
+{
+    if (text.isNull() || text.isUndefined())
+        return std::nullopt;
+    return text.as<std::string>();
+}
+
+val drawingOf(const page::Drawing &drawing)
+{
+    val result = val::object();
+    result.set("bands", arrayOf(drawing.bands, [](const page::DrawnBand &band) {
+        return arrayOf(band, [](const std::string &caption) { return val(caption); });
+    }));
+    result.set("title", drawing.title);
+    result.set("legend", arrayOf(drawing.legend, [](const page::LegendEntry &entry) {
+        val line = val::object();
+        line.set("place", entry.place);
+        line.set("name", entry.name);
+        return line;
+    }));
+    result.set("note", drawing.note);
+    return result;
+}
+
+val factsOf(const page::Facts &facts)
+{
+    return arrayOf(facts, [](const page::Fact &fact) {
         val entry = val::object();
-        entry.set("index", colour);
-        entry.set("caption", textOf(markings::captionOf(colour)));
-        colours.call<void>("push", entry);
-    }
-    val markingsByCount = val::array();
-    for (std::size_t count = markings::fewestBands; count <= markings::mostBands; ++count) {
-        const auto roles = markings::rolesOf(count);
-        val bands = val::array();
-        for (const auto band : markings::bandsOf(count)) {
-            val offered = val::array();
-            for (const colourcode::ColourIndex colour : markings::markingColours)
-                if (markings::offers(count, band, colour))
-                    offered.call<void>("push", colour);
-            val entry = val::object();
-            entry.set("number", colourcode::numberOf(band));
-            entry.set("role", textOf(roleName(roles[colourcode::indexOf(band)])));
-            entry.set("offers", offered);
-            bands.call<void>("push", entry);
-        }
-        val marking = val::object();
-        marking.set("bandCount", static_cast<int>(count));
-        marking.set("bands", bands);
-        markingsByCount.call<void>("push", marking);
-    }
-    val table = val::object();
-    table.set("colours", colours);
-    table.set("markings", markingsByCount);
-    return table;
+        entry.set("term", fact.term);
+        entry.set("text", fact.text);
+        entry.set("windowTexts", fact.windowTexts);
+        return entry;
+    });
 }
 
-// The colours band `bandNumber` of `bandCount` bands may be as the word names them, as szinkod
-// parses it: captions in the order written (null for -), or null where szinkod refuses the word;
-// ? (any colour) as the word "?" alone.
-val bandWordColours(const std::string &word, int bandCount, int bandNumber)
+val listingOf(const page::ListingTexts &listing)
 {
-    const auto parsed = szinkod::parseBandWord(
-        word, static_cast<std::size_t>(bandCount), static_cast<colourcode::Band>(bandNumber));
-    const auto *band = std::get_if<szinkod::BandWord>(&parsed);
-    if (!band)
-        return val::null();
-    val colours = val::array();
-    if (band->any) {
-        colours.call<void>("push", std::string("?"));
-        return colours;
-    }
-    for (const auto &colour : band->colours)
-        colours.call<void>("push", colour ? textOf(markings::captionOf(*colour)) : val::null());
-    return colours;
+    val result = val::object();
+    result.set("count", listing.count);
+    result.set("label", listing.label);
+    result.set("candidates", arrayOf(listing.candidates, [](const page::Candidate &candidate) {
+        val entry = val::object();
+        entry.set("colours", arrayOf(candidate.colours, textOrNull));
+        entry.set("bands", candidate.bands);
+        entry.set("value", candidate.value);
+        entry.set("standard", candidate.standard);
+        entry.set("verdict", candidate.verdict);
+        return entry;
+    }));
+    return result;
 }
 
+val answerOf(const page::Answer &answer)
+{
+    val result = val::object();
+    result.set("kind", textOf(kindName(answer.kind)));
+    result.set("summary", answer.summary);
+    result.set("drawing", drawingOf(answer.drawing));
+    result.set("sections", arrayOf(answer.sections, factsOf));
+    result.set("listing", answer.listing ? listingOf(*answer.listing) : val::null());
+    if (answer.window) {
+        val window = val::object();
+        window.set("value", answer.window->value);
+        window.set("unit", answer.window->unit);
+        window.set("tolerance", answer.window->tolerance);
+        result.set("window", window);
+    } else {
+        result.set("window", val::null());
+    }
+    return result;
+}
+
+// The language a tag names ("hu", "en-GB"), or null for one the page does not speak.
+val languageOfTag(const std::string &tag)
+{
+    const std::optional<i18n::Language> language = i18n::languageOfTag(tag);
+    return language ? val(*language) : val::null();
+}
+
+// The markings view's reader in one language: its answers, and the catalogue's messages for
+// the view's own texts.
+class Reader {
+public:
+    explicit Reader(i18n::Language language) : presenter_(language) { }
+
+    std::string languageTag() const { return std::string(presenter_.languageTag()); }
+
+    std::string t(const std::string &message) const { return std::string(presenter_.messages().tr(message)); }
+    std::string tc(const std::string &context, const std::string &message) const
+    {
+        return std::string(presenter_.messages().trc(context, message));
+    }
+    std::string tn(const std::string &singular, const std::string &plural, unsigned count) const
+    {
+        return std::string(presenter_.messages().trn(singular, plural, count));
+    }
+
+    // Band words, band 1 first, or one printed code.
+    val read(const val &words) const
+    {
+        const std::vector<std::string> texts = stringsOf(words);
+        return answerOf(presenter_.read(texts));
+    }
+
+    // The pickers' bands, each an array of the captions picked (? for any colour).
+    val readPicks(const val &picks) const { return answerOf(presenter_.readPicks(bandsOf(picks))); }
+
+    // {bandCount, value, tolerance, tempco}: the last two null where not given.
+    val encode(const val &request) const
+    {
+        const std::string value = request["value"].as<std::string>();
+        const std::optional<std::string> tolerance = optionalText(request["tolerance"]);
+        const std::optional<std::string> tempco = optionalText(request["tempco"]);
+        markings::EncodingRequest typed{
+            request["bandCount"].as<std::size_t>(), value, std::nullopt, std::nullopt};
+        if (tolerance)
+            typed.tolerance = *tolerance;
+        if (tempco)
+            typed.tempco = *tempco;
+        return answerOf(presenter_.encode(typed));
+    }
+
+    val drawing(const val &bands) const { return drawingOf(presenter_.drawing(bandsOf(bands))); }
+
+    // The marking colours (index and caption, which is also the band word), and for each band
+    // count the bands, first band first: what the band means, its names in the language, and
+    // the colours it can carry.
+    val markingTable() const
+    {
+        val colours = val::array();
+        for (const colourcode::ColourIndex colour : markings::markingColours) {
+            val entry = val::object();
+            entry.set("index", colour);
+            entry.set("caption", textOf(markings::captionOf(colour)));
+            colours.call<void>("push", entry);
+        }
+        val markingsByCount = val::array();
+        for (std::size_t count = markings::fewestBands; count <= markings::mostBands; ++count) {
+            const std::vector<page::BandTexts> texts = presenter_.bandTexts(count);
+            val bands = val::array();
+            for (const auto band : markings::bandsOf(count)) {
+                const page::BandTexts &named = texts.at(colourcode::indexOf(band));
+                val offered = val::array();
+                for (const colourcode::ColourIndex colour : markings::markingColours)
+                    if (markings::offers(count, band, colour))
+                        offered.call<void>("push", colour);
+                val entry = val::object();
+                entry.set("number", colourcode::numberOf(band));
+                entry.set("role", textOf(roleName(named.role)));
+                entry.set("meaning", named.meaning);
+                entry.set("title", named.title);
+                entry.set("several", named.several);
+                entry.set("offers", offered);
+                bands.call<void>("push", entry);
+            }
+            val marking = val::object();
+            marking.set("bandCount", static_cast<int>(count));
+            marking.set("bands", bands);
+            markingsByCount.call<void>("push", marking);
+        }
+        val table = val::object();
+        table.set("colours", colours);
+        table.set("markings", markingsByCount);
+        return table;
+    }
+
+private:
+    page::Presenter presenter_;
+};
 } // namespace
 
 EMSCRIPTEN_BINDINGS(bindings)
@@ -299,8 +443,20 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("evaluate", &WindowState::evaluate)
         .function("boxes", &WindowState::boxes)
         .function("written", &WindowState::written);
-    emscripten::function("run", &run);
     emscripten::function("formTable", &formTable);
-    emscripten::function("markingTable", &markingTable);
-    emscripten::function("bandWordColours", &bandWordColours);
+    emscripten::enum_<i18n::Language>("Language")
+        .value("English", i18n::Language::English)
+        .value("Hungarian", i18n::Language::Hungarian);
+    emscripten::function("languageOfTag", &languageOfTag);
+    emscripten::class_<Reader>("Reader")
+        .constructor<i18n::Language>()
+        .function("languageTag", &Reader::languageTag)
+        .function("t", &Reader::t)
+        .function("tc", &Reader::tc)
+        .function("tn", &Reader::tn)
+        .function("read", &Reader::read)
+        .function("readPicks", &Reader::readPicks)
+        .function("encode", &Reader::encode)
+        .function("drawing", &Reader::drawing)
+        .function("markingTable", &Reader::markingTable);
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The markings view (build/web/site, under the window view) in headless Chromium, against the
-// native szinkod as a process: ?q= readings, bands picked by real clicks and taps, typed words
-// and codes, encoding, hostile queries, the keyboard, contrast and a phone's screen, on a local
-// server (test-browser.mjs).
+// The markings view (build/web/site, under the window view) in headless Chromium: its answers
+// in Hungarian and in English against texts worked out by hand, and their ohms and colours
+// against the native szinkod's JSON as a process; ?q= readings, bands picked by real clicks
+// and taps, typed words and codes, encoding, the language and its switch, hostile queries, the
+// keyboard, contrast and a phone's screen, on a local server (test-browser.mjs).
 //
 // Usage: node markings-test.mjs SITE_DIR NATIVE_SZINKOD [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
@@ -19,25 +20,17 @@ if (!nativeSzinkod) {
 
 const site = siteUnderTest(siteDir);
 
-// The native szinkod on these arguments: its status, and its JSON or its reason.
-function native(args) {
-    const ran = spawnSync(nativeSzinkod, args, { encoding: 'utf8' });
-    return {
-        status: ran.status,
-        json: ran.status === 0 ? JSON.parse(ran.stdout) : null,
-        reason: ran.stderr.trim().replace(/^szinkod: /, ''),
-    };
-}
-
-// Digits as the view groups them (with a space of some width), for comparing numbers.
-function bare(text) {
-    return text.replace(/\s/g, '');
+// The native szinkod's JSON of these arguments, or null where it refuses them.
+function nativeJson(args) {
+    const ran = spawnSync(nativeSzinkod, args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
+    return ran.status === 0 ? JSON.parse(ran.stdout) : null;
 }
 
 // A fresh page on the view; `search` is the address's query as it is sent, already escaped.
-// Every request off the site, console error, page error and dialog is kept.
+// The browser prefers Hungarian unless `device` says otherwise. Every request off the site,
+// console error, page error and dialog is kept.
 async function openView(search = '', viewport = { width: 1000, height: 900 }, device = {}) {
-    const page = await site.browser.newPage({ viewport, ...device });
+    const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
     const seen = { offSite: [], errors: [], dialogs: [] };
     page.on('request', (request) => {
         if (!request.url().startsWith(`${site.origin}/`))
@@ -66,71 +59,115 @@ async function visit(page, seen, search) {
     }
 }
 
-function query(words) {
-    return `?q=${encodeURIComponent(words)}`;
+function query(words, language = null) {
+    return `?q=${encodeURIComponent(words)}${language ? `&lang=${language}` : ''}`;
 }
 
-// What the view shows: the answer, its English part, the facts, the drawn bands, the legend.
+// What the view shows: the answer, the facts, the drawn bands, the legend, the language.
 function shown(page) {
     return page.evaluate(() => {
-        const answer = document.getElementById('answer');
         const facts = {};
         for (const term of document.querySelectorAll('#details dt'))
             facts[term.textContent] = (facts[term.textContent] ?? []).concat(term.nextElementSibling.textContent);
         return {
-            answer: answer.textContent,
-            english: answer.querySelector('[lang="en"]')?.textContent ?? null,
+            answer: document.getElementById('answer').textContent,
             facts,
+            windowTexts: [...document.querySelectorAll('#details .window')].map((texts) => texts.textContent),
             candidates: [...document.querySelectorAll('#details .candidate')].map((item) => item.textContent),
+            count: document.querySelector('#details .count')?.textContent ?? null,
             bands: [...document.querySelectorAll('#resistorBands .band')].map((band) => band.dataset.colour),
             legend: document.getElementById('legend').textContent,
+            title: document.getElementById('resistorTitle').textContent,
             typed: document.getElementById('typed').value,
+            language: document.documentElement.lang,
+            heading: document.getElementById('markingsTitle').textContent,
         };
     });
 }
 
+// Every text of the view a user reads or hears, but the typed words.
+function viewTexts(page) {
+    return page.evaluate(() => {
+        const view = document.getElementById('markings');
+        const texts = [];
+        const walker = document.createTreeWalker(view, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode())
+            if (node.textContent.trim() !== '' && !node.parentElement.closest('[lang="en"], #resistorBands'))
+                texts.push(node.textContent.trim());
+        for (const element of view.querySelectorAll('[aria-label], [placeholder]'))
+            texts.push(element.getAttribute('aria-label') ?? element.getAttribute('placeholder'));
+        return texts;
+    });
+}
+
+// English's little words, which no Hungarian sentence has.
+const englishWords = /\b(the|is|not|of|to|and|or|band|bands|none|value|reading|see|help|from|with|colours?)\b/i;
+
+// Whether a text speaks of szinkod's command line (an option, its name before a reason), the
+// user's words quoted in it aside.
+function assertNoCommandLine(text, line) {
+    const own = text.replace(/„[^”]*”|'[^']*'/g, '');
+    assert.doesNotMatch(own, /--[a-z]|szinkod:/, `${line}: "${text}"`);
+}
+
+// The group of band `band` in the view's language.
+function bandGroup(page, band, language = 'hu') {
+    const name = language === 'hu' ? `^${band}\\. sáv` : `^Band ${band}:`;
+    return page.getByRole('group', { name: new RegExp(name) });
+}
+
 // The radio (or checkbox) of this caption in band `band`'s group, found by their accessible names.
-function choiceOf(page, band, caption) {
-    const name = caption === '?' ? 'nem tudom (?)' : caption;
-    const group = page.getByRole('group', { name: new RegExp(`^${band}\\. sáv`) });
+function choiceOf(page, band, caption, language = 'hu') {
+    const name = caption === '?' ? (language === 'hu' ? 'nem tudom (?)' : 'not sure (?)') : caption;
+    const group = bandGroup(page, band, language);
     return group.getByRole('radio', { name, exact: true }).or(group.getByRole('checkbox', { name, exact: true }));
 }
 
-function countOf(page, count) {
-    return page.getByRole('group', { name: 'Sávok száma' }).getByRole('radio', { name: String(count) });
+function countOf(page, count, language = 'hu') {
+    return page.getByRole('group', { name: language === 'hu' ? 'Sávok száma' : 'Number of bands' })
+        .getByRole('radio', { name: String(count) });
+}
+
+function severalOf(page, band, language = 'hu') {
+    return page.getByRole('button', { name: language === 'hu' ? `${band}. sáv: több szín` : `Band ${band}: several colours` });
 }
 
 // Picks each band's caption; for alternatives (a/b), "több szín" first, then each of them.
-async function pickBands(page, captions, how = 'click') {
-    await countOf(page, captions.length)[how]();
+async function pickBands(page, captions, how = 'click', language = 'hu') {
+    await countOf(page, captions.length, language)[how]();
     for (const [index, caption] of captions.entries()) {
         const alternatives = caption.split('/');
         if (alternatives.length > 1)
-            await page.getByRole('button', { name: `${index + 1}. sáv: több szín` })[how]();
+            await severalOf(page, index + 1, language)[how]();
         for (const alternative of alternatives)
-            await choiceOf(page, index + 1, alternative)[how]();
+            await choiceOf(page, index + 1, alternative, language)[how]();
     }
 }
 
-// Checks that the view shows szinkod's reading of `words` as the native szinkod gives it.
+// The plain ohms of a value as the Hungarian view writes it: "4,7 kΩ (4700 Ω)" gives 4700.
+function plainOhms(text) {
+    const found = /\(([\d,]+) Ω\)$/.exec(text) ?? /^([\d,]+) Ω$/.exec(text);
+    assert.ok(found, `no ohms in "${text}"`);
+    return Number(found[1].replace(',', '.'));
+}
+
+// Holds what the Hungarian view shows of `words` to the native szinkod's reading: its ohms,
+// codes and colours, or its refusal; the view's words are its own.
 function assertReading(view, words) {
-    const reference = native(['--json', '--', ...words]);
+    const json = nativeJson(['--json', '--', ...words]);
     const line = `szinkod --json -- ${words.join(' ')}`;
-    if (reference.status !== 0) {
-        assert.equal(view.english, reference.reason, `${line}: the reason`);
-        assert.match(view.answer, /^A szinkod ezt nem olvassa: /, line);
+    assertNoCommandLine(view.answer, line);
+    if (json === null) {
+        assert.match(view.answer, /^Ez nem olvasható: /, line);
         return;
     }
-    const json = reference.json;
     if ('code' in json) {
-        for (const reading of json.readings)
-            assert.ok(view.answer.includes(reading.iec), `${line}: ${reading.iec} in "${view.answer}"`);
         assert.deepEqual(view.facts['IEC-kód'], json.readings.map((reading) => reading.iec), line);
+        assert.deepEqual(view.facts['Érték'].map(plainOhms), json.readings.map((reading) => reading.ohms), line);
         return;
     }
     if ('readings' in json) {
-        assert.ok(bare(view.answer).startsWith(`${json.count}lehetséges`), `${line}: ${json.count} in "${view.answer}"`);
-        assert.ok(bare(view.answer).includes(`ebből${json.standardCount}`), `${line}: ${json.standardCount} standard`);
+        assert.ok(view.answer.startsWith(`${json.count} lehetséges olvasat`), `${line}: "${view.answer}"`);
         assert.equal(view.candidates.length, json.listed, `${line}: the listed readings`);
         json.readings.forEach((reading, index) => {
             assert.ok(view.candidates[index].includes(reading.colours.join(' ')), `${line}: reading ${index + 1}`);
@@ -141,24 +178,16 @@ function assertReading(view, words) {
         return;
     }
     assert.deepEqual(view.bands, json.colours.map((caption) => caption ?? ''), `${line}: the drawing`);
-    if (json.ohms !== null) {
-        const ohms = `${String(json.ohms).replace('.', ',')}Ω`;
-        assert.ok(bare(view.facts['Érték'][0]).includes(ohms), `${line}: ${ohms} in "${view.facts['Érték']}"`);
-    }
-    if (json.iec !== null)
-        assert.ok(view.answer.includes(json.iec), `${line}: ${json.iec} in "${view.answer}"`);
-    else
-        assert.match(view.answer, /^Hiányos olvasat/, line);
-    assert.equal(view.answer.includes('a másik végéről'), json.fromOtherEnd, `${line}: from the other end`);
+    assert.equal(view.facts['Érték'] ? plainOhms(view.facts['Érték'][0]) : null, json.ohms, `${line}: the ohms`);
+    assert.deepEqual(view.facts['IEC-kód'] ?? [null], [json.iec], `${line}: the code`);
+    assert.equal(view.answer.includes('a másik végéről olvasva'), json.fromOtherEnd, `${line}: from the other end`);
+    const windowTexts = json.value === null ? [] : [`${json.value} ${json.unit}${json.tolerance ? `, ${json.tolerance}` : ''}`];
+    assert.deepEqual(view.windowTexts, windowTexts, `${line}: the window's texts`);
     const reversed = view.facts['A másik végéről']?.[0] ?? '';
-    if (json.reversed.valid) {
-        assert.ok(reversed.includes(json.reversed.colours.join(' ')), `${line}: reversed "${reversed}"`);
-        assert.ok(reversed.includes(json.reversed.iec), `${line}: reversed iec in "${reversed}"`);
-    } else {
-        assert.ok(reversed.endsWith(json.reversed.reason), `${line}: why not reversed, "${reversed}"`);
-    }
-    if (json.series)
-        assert.ok(view.facts['Szabványsor'][0].startsWith(json.series.name), `${line}: the series`);
+    if (json.reversed.valid && json.colours.length > 1)
+        assert.ok(reversed.startsWith(`${json.reversed.colours.join(' ')}: ${json.reversed.iec}`), `${line}: "${reversed}"`);
+    else if (json.colours.length > 1)
+        assert.match(reversed, /^nem érvényes olvasat: /, line);
 }
 
 // Queries as a link carries them, the way szinkod takes band words and codes.
@@ -167,9 +196,11 @@ const readingQueries = [
     'arany vörös ibolya sárga',
     'barna fekete fekete barna',
     'sárga ibolya fekete barna barna',
+    'barna fekete fekete barna arany',
     'brown black black brown brown brown',
     'vörös vörös rózsaszín',
     'barna fekete - - barna',
+    'fekete',
     '4K7J',
     '472',
     '01C',
@@ -186,8 +217,73 @@ const readingQueries = [
     '-',
 ];
 
+// Answers in both languages, worked out by hand: the query, the language asked for, the answer,
+// and facts shown with it.
+const answers = [
+    ['sárga ibolya fekete barna barna', 'hu', '4K7F, 4,7 kΩ, 1 %',
+        { 'Érték': '4,7 kΩ (4700 Ω)', 'Tartomány': '4,653–4,747 kΩ', 'Az ablak szövegei': '  4.700 kOhm,  1    %' }],
+    ['sárga ibolya fekete barna barna', 'en', '4K7F, 4.7 kΩ, 1 %',
+        { Value: '4.7 kΩ (4700 Ω)', Range: '4.653 to 4.747 kΩ', "The window's texts": '  4.700 kOhm,  1    %' }],
+    ['barna fekete fekete barna arany', 'hu', '1K0J, 1 kΩ, 5 %',
+        { 'Érték': '1 kΩ (1000 Ω)', 'Tűrés': '5 %',
+            'Az ablak szövegei': 'nincs: az ablak rácsának 5. sávjában nincs Arany' }],
+    ['barna fekete fekete barna arany', 'en', '1K0J, 1 kΩ, 5 %',
+        { Value: '1 kΩ (1000 Ω)', Tolerance: '5 %', "The window's texts": "none: the window's grid has no Arany in band 5" }],
+    ['fekete', 'hu', '0R0, 0 Ω, nulla ohmos átkötés', { 'Érték': '0 Ω', 'IEC-kód': '0R0' }],
+    ['fekete', 'en', '0R0, 0 Ω, zero-ohm link', { Value: '0 Ω', Tolerance: 'none (a zero-ohm link)' }],
+    ['sárgás ibolya vörös arany', 'hu', 'Ez nem olvasható: 1. sáv: „sárgás” nem szín; a sáv színe lehet: Barna, Vörös, '
+        + 'Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér', {}],
+    ['sárgás ibolya vörös arany', 'en', 'This cannot be read: band 1: \'sárgás\' is not a colour; band 1 takes Barna, '
+        + 'Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér', {}],
+    ['4K7J', 'hu', '4K7J: 4,7 kΩ, 5 %', { 'Kód': '4K7J: betűkód', 'Négy sávval': 'Sárga Ibolya Vörös Arany' }],
+    ['4K7J', 'en', '4K7J: 4.7 kΩ, 5 %', { Code: '4K7J: letter code', 'With four bands': 'Sárga Ibolya Vörös Arany' }],
+    ['472', 'en', '4K7: 4.7 kΩ',
+        { Tolerance: 'not printed; 5 % assumed below, as usual for three-digit codes' }],
+    ['arany vörös ibolya sárga', 'hu', '4K7J, 4,7 kΩ, 5 % (a másik végéről olvasva)',
+        { 'Olvasás': 'a másik végéről: Sárga Ibolya Vörös Arany' }],
+    ['barna fekete - - barna', 'hu', 'Hiányos olvasat: a(z) 3., 4. sáv nincs kiválasztva.', { 'Tűrés': '1 %' }],
+    ['barna fekete - - barna', 'en', 'Incomplete reading: bands 3, 4 are not picked.', { Tolerance: '1 %' }],
+    ['vörös vörös rózsaszín', 'hu', 'R022M, 0,022 Ω, 20 %', { 'Érték': '0,022 Ω', 'Tartomány': '0,0176–0,0264 Ω' }],
+    ['fehér fehér fehér ezüst', 'en', '99GK, 99 GΩ, 10 %',
+        { Value: '99 GΩ (99000000000 Ω)', Range: '89.1 to 108.9 GΩ' }],
+];
+
 describe('the markings view', () => {
-    test('?q= shows szinkod\'s reading as the native szinkod gives it', async () => {
+    test('answers in Hungarian and in English with the texts worked out by hand', async () => {
+        const { page, seen } = await openView();
+        for (const [words, language, answer, facts] of answers) {
+            await visit(page, seen, query(words, language));
+            const view = await shown(page);
+            const line = `${words} (${language})`;
+            assert.equal(view.language, language, line);
+            assert.equal(view.answer, answer, line);
+            for (const [term, text] of Object.entries(facts))
+                assert.deepEqual(view.facts[term], [text], `${line}: ${term}`);
+            if (language === 'hu') {
+                for (const text of await viewTexts(page))
+                    assert.doesNotMatch(text, englishWords, `${line}: English in "${text}"`);
+            }
+            assertNoCommandLine(view.answer, line);
+        }
+        assert.deepEqual(seen.errors, []);
+        await page.close();
+    });
+
+    test('five bands the window cannot show have no window\'s texts; one black band is a link', async () => {
+        const { page } = await openView(query('barna fekete fekete barna arany'));
+        let view = await shown(page);
+        assert.deepEqual(view.windowTexts, [], 'no texts of the window');
+        assert.deepEqual(view.bands, ['Barna', 'Fekete', 'Fekete', 'Barna', 'Arany']);
+        await page.goto(`${site.origin}/index.html${query('fekete')}`);
+        await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached' });
+        view = await shown(page);
+        assert.deepEqual(view.bands, ['Fekete'], 'one band drawn');
+        assert.equal(view.title, 'Ellenállás 1 sávval: Fekete');
+        assert.match(view.legend, /^1\. sáv \(nulla ohmos átkötés\):Fekete$/);
+        await page.close();
+    });
+
+    test('?q= shows the reading the native szinkod gives', async () => {
         const { page, seen } = await openView();
         for (const words of readingQueries) {
             await visit(page, seen, query(words));
@@ -199,33 +295,83 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('values and ranges are written as Hungarian writes them, with their prefix', async () => {
-        // Worked out by hand from the colour code, not from the page.
+    test('the language: Hungarian unless the address or the browser prefers English', async () => {
+        // The browser's languages, first preferred first, and the address's lang.
         const cases = [
-            ['sárga ibolya vörös arany', '4,7 kΩ (4700 Ω)', '4,465 – 4,935 kΩ'],
-            ['vörös vörös rózsaszín', '0,022 Ω', '0,0176 – 0,0264 Ω'],
-            ['fehér fehér fehér ezüst', '99 GΩ (99 000 000 000 Ω)', '89,1 – 108,9 GΩ'],
-            ['barna fekete fekete barna barna', '1 kΩ (1000 Ω)', '0,99 – 1,01 kΩ'],
-            ['01C', '10 kΩ (10 000 Ω)', null],
-            ['4R7', '4,7 Ω', null],
+            [['hu-HU'], '', 'hu'],
+            [['en-US'], '', 'en'],
+            [['de-DE'], '', 'hu'],
+            [['de-DE', 'en-GB', 'hu'], '', 'en'],
+            [['fr', 'hu', 'en-US'], '', 'hu'],
+            [['hu-HU'], '&lang=en', 'en'],
+            [['en-US'], '&lang=hu', 'hu'],
+            [['en-US'], '&lang=de', 'en'],
+            [['de-DE'], '&lang=EN-gb', 'en'],
         ];
-        const { page, seen } = await openView();
-        for (const [words, value, range] of cases) {
-            await visit(page, seen, query(words));
-            const { facts } = await shown(page);
-            // Intl groups digits with a space of its own width.
-            const plain = (texts) => texts?.map((text) => text.replace(/\s/g, ' '));
-            assert.deepEqual(plain(facts['Érték']), [value], words);
-            if (range !== null)
-                assert.deepEqual(plain(facts['Tartomány']), [range], words);
+        const headings = { hu: 'Színkód és felirat olvasása', en: 'Colour codes and printed codes' };
+        for (const [languages, lang, expected] of cases) {
+            const page = await site.browser.newPage({ locale: languages[0] });
+            await page.addInitScript((list) => {
+                Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+            }, languages);
+            await page.goto(`${site.origin}/index.html?q=472${lang}`);
+            await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached' });
+            const view = await shown(page);
+            const line = `${languages.join(',')} ${lang}`;
+            assert.equal(view.language, expected, line);
+            assert.equal(view.heading, headings[expected], line);
+            assert.equal(view.answer, expected === 'hu' ? '4K7: 4,7 kΩ' : '4K7: 4.7 kΩ', line);
+            // The window is the window in either language.
+            assert.equal(await page.getAttribute('#Form1', 'lang'), 'hu', line);
+            assert.equal(await page.textContent('#Button1'), 'OK', line);
+            await page.close();
         }
+        // Playwright's own locale, as Chromium gives it, without the list set by hand.
+        const page = await site.browser.newPage({ locale: 'en-GB' });
+        await page.goto(`${site.origin}/index.html`);
+        await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached' });
+        assert.equal((await shown(page)).language, 'en');
+        await page.close();
+    });
+
+    test('the switch changes the language in place, and the address, keeping the words', async () => {
+        const { page, seen } = await openView(query('sárga ibolya fekete barna barna'));
+        const link = (name) => page.getByRole('navigation', { name: /^(Nyelv|Language)$/ }).getByRole('link', { name });
+        assert.equal(await link('Magyar').getAttribute('aria-current'), 'true');
+        assert.equal(await link('English').getAttribute('aria-current'), null);
+        await link('English').click();
+        let view = await shown(page);
+        assert.equal(view.language, 'en');
+        assert.equal(view.heading, 'Colour codes and printed codes');
+        assert.equal(view.answer, '4K7F, 4.7 kΩ, 1 %');
+        assert.deepEqual(view.facts.Value, ['4.7 kΩ (4700 Ω)']);
+        assert.match(view.title, /^Resistor with 5 bands: /);
+        let address = new URL(page.url());
+        assert.deepEqual([address.searchParams.get('lang'), address.searchParams.get('q')],
+            ['en', 'sárga ibolya fekete barna barna']);
+        assert.equal(await link('English').getAttribute('aria-current'), 'true');
+        assert.equal(await page.getAttribute('#encodeValue', 'placeholder'), '4k7');
+        assert.equal(await choiceOf(page, 1, 'Sárga', 'en').isChecked(), true, 'the picks are kept');
+        assert.equal(await severalOf(page, 2, 'en').textContent(), 'several colours');
+        // Read again in English, then back.
+        await pickBands(page, ['Sárga', 'Ibolya', 'Vörös'], 'click', 'en');
+        assert.equal((await shown(page)).answer, '4K7M, 4.7 kΩ, 20 %');
+        await link('Magyar').click();
+        view = await shown(page);
+        assert.equal(view.language, 'hu');
+        assert.equal(view.answer, '4K7M, 4,7 kΩ, 20 %');
+        address = new URL(page.url());
+        assert.deepEqual([address.searchParams.get('lang'), address.searchParams.get('q')], ['hu', 'Sárga Ibolya Vörös']);
+        // The link is a link: followed without the script's help, it opens the same.
+        assert.equal(await link('English').getAttribute('href'), `?q=S%C3%A1rga+Ibolya+V%C3%B6r%C3%B6s&lang=en`);
+        assert.deepEqual(seen.errors, []);
         await page.close();
     });
 
     test('another band count reads the picks it keeps again', async () => {
         const { page } = await openView(query('sárga ibolya fekete barna barna'));
         await countOf(page, 4).click();
-        const four = native(['--json', '--', 'Sárga', 'Ibolya', 'Fekete', 'Barna']).json;
+        const four = nativeJson(['--json', '--', 'Sárga', 'Ibolya', 'Fekete', 'Barna']);
         let view = await shown(page);
         assert.deepEqual(view.bands, ['Sárga', 'Ibolya', 'Fekete', 'Barna']);
         assert.ok(view.answer.startsWith(four.iec), `${four.iec} in "${view.answer}"`);
@@ -237,12 +383,15 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('a listing longer than szinkod lists draws each band as its word names it', async () => {
+    test('a listing longer than shown draws each band as its word names it', async () => {
         const words = 'barna/vörös ? ? arany';
-        const reference = native(['--json', '--', ...words.split(' ')]).json;
+        const reference = nativeJson(['--json', '--', ...words.split(' ')]);
         assert.ok(reference.listed < reference.count, 'szinkod lists only the first readings');
         const { page } = await openView(query(words));
-        assert.deepEqual((await shown(page)).bands, ['Barna/Vörös', '?', '?', 'Arany']);
+        const view = await shown(page);
+        assert.deepEqual(view.bands, ['Barna/Vörös', '?', '?', 'Arany']);
+        assert.equal(view.count, '4 sáv. Az első 50 látható.');
+        assert.equal(view.answer, '260 lehetséges olvasat, ebből 143 szabványos érték');
         await page.close();
     });
 
@@ -254,6 +403,7 @@ describe('the markings view', () => {
             assert.equal(view.answer, '', search);
             assert.equal(view.typed.trim(), '', search);
             assert.deepEqual(view.bands, ['', '', '', ''], `${search}: four empty bands to pick`);
+            assert.equal(view.title, 'Ellenállás 4 sávval: nincs szín, nincs szín, nincs szín, nincs szín', search);
             assert.equal(await page.getByRole('radio', { name: 'Sárga' }).count(), 4, `${search}: pickers`);
             assert.deepEqual(seen.errors, [], search);
         }
@@ -283,7 +433,7 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('bands picked by clicks give szinkod\'s reading', async () => {
+    test('bands picked by clicks give the native szinkod\'s reading', async () => {
         const picks = [
             ['Sárga', 'Ibolya', 'Vörös', 'Arany'],
             ['Barna', 'Fekete', 'Rózsaszín'],
@@ -312,7 +462,7 @@ describe('the markings view', () => {
 
     test('"több szín" lets a band take several colours; ? stands alone; back to one keeps the first', async () => {
         const { page } = await openView();
-        const several = page.getByRole('button', { name: '1. sáv: több szín' });
+        const several = severalOf(page, 1);
         const checked = () => page.evaluate(() => [...document.querySelectorAll('#pickers fieldset:first-of-type input')]
             .filter((input) => input.checked).map((input) => input.value));
         assert.equal(await several.getAttribute('aria-pressed'), 'false');
@@ -335,7 +485,7 @@ describe('the markings view', () => {
         const { page } = await openView();
         for (const [index, caption] of ['Sárga', 'Ibolya', 'Vörös'].entries())
             await choiceOf(page, index + 1, caption).click();
-        assert.match((await shown(page)).answer, /4\. sáv/, 'band 4 is still to pick');
+        assert.equal((await shown(page)).answer, 'Válasszon színt a(z) 4. sávnak is.');
         await choiceOf(page, 4, 'Arany').click();
         assert.match((await shown(page)).answer, /^4K7J/);
         const { gaps, fills } = await page.evaluate(() => {
@@ -398,20 +548,22 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('a value is encoded as szinkod encodes it', async () => {
+    test('a value is encoded as the native szinkod encodes it, and refused in the view\'s words', async () => {
+        // Bands, value, tolerance, temperature coefficient, and the answer in Hungarian.
         const cases = [
-            ['5', '4k7', '1', ''],
-            ['4', 'R47', '5', ''],
-            ['6', '10k', '0.1', '25'],
-            ['3', '4k7', '', ''],
-            ['5', '2.2M', '0,25', ''],
-            ['5', '4k7', '', ''],
-            ['3', '4k71', '', ''],
-            ['4', '4k7', '', ''],
-            ['5', '-5', '1', ''],
+            ['5', '4k7', '1', '', 'Színek 5 sávval (4k7 1): Sárga Ibolya Fekete Barna Barna'],
+            ['4', 'R47', '5', '', 'Színek 4 sávval (R47 5): Sárga Ibolya Ezüst Arany'],
+            ['6', '10k', '0.1', '25', 'Színek 6 sávval (10k 0.1 25): Barna Fekete Fekete Vörös Ibolya Sárga'],
+            ['3', '4k7', '', '', 'Színek 3 sávval (4k7): Sárga Ibolya Vörös'],
+            ['5', '2.2M', '0,25', '', 'Színek 5 sávval (2.2M 0,25): Vörös Vörös Fekete Sárga Kék'],
+            ['5', '4k7', '', '', 'Színek 5 sávval (4k7): Sárga Ibolya Fekete Barna - (a(z) 5. sáv színe nélkül)'],
+            ['4', '0', '', '', 'Színek 1 sávval (0): Fekete'],
+            ['3', '4k71', '', '', null],
+            ['4', '4k7', '', '', 'Ez az érték így nem jelölhető: 4 sávos jelöléshez tűrés kell'],
+            ['5', '-5', '1', '', null],
         ];
         const { page, seen } = await openView();
-        for (const [bands, value, tolerance, tempco] of cases) {
+        for (const [bands, value, tolerance, tempco, expected] of cases) {
             await page.selectOption('#encodeBands', bands);
             await page.fill('#encodeValue', value);
             if (await page.isEnabled('#encodeTolerance'))
@@ -420,19 +572,18 @@ describe('the markings view', () => {
                 await page.fill('#encodeTempco', tempco);
             await page.click('#encodeForm button');
             const words = [value, tolerance, tempco].filter((word) => word !== '');
-            const reference = native(['--json', '--bands', bands, '--encode', '--', ...words]);
+            const json = nativeJson(['--json', '--bands', bands, '--encode', '--', ...words]);
             const view = await shown(page);
             const line = `--bands ${bands} --encode ${words.join(' ')}`;
-            const emptyField = tolerance === '' && bands !== '3' && bands !== '5';
-            if (reference.status !== 0 && emptyField) {
-                // szinkod's reason would speak of its command line; the page asks for the field.
-                assert.equal(view.answer, 'Ezzel a sávszámmal ezt is meg kell adni: Tűrés (%).', line);
-            } else if (reference.status !== 0) {
-                assert.equal(view.english, reference.reason, line);
+            if (expected !== null)
+                assert.equal(view.answer, expected, line);
+            if (json === null) {
                 assert.match(view.answer, /^Ez az érték így nem jelölhető: /, line);
+                assert.doesNotMatch(view.answer, englishWords, line);
+                assertNoCommandLine(view.answer, line);
+                assert.deepEqual(view.bands, [], line);
             } else {
-                assert.deepEqual(view.bands, reference.json.colours.map((caption) => caption ?? ''), line);
-                assert.ok(view.answer.includes(reference.json.colours.map((caption) => caption ?? '-').join(' ')), line);
+                assert.deepEqual(view.bands, json.colours.map((caption) => caption ?? ''), line);
             }
         }
         assert.equal(await page.isEnabled('#encodeTolerance'), true, 'four bands take a tolerance');
@@ -454,6 +605,7 @@ describe('the markings view', () => {
             query('--json --all ? ? ? ? ?'),
             '?q=%E0%A4%A',
             '?q=%',
+            '?q=472&lang=%3Cb%3E',
             query(long),
             query('x'.repeat(6000)),
         ];
@@ -471,6 +623,7 @@ describe('the markings view', () => {
             }));
             assert.deepEqual(injected, { elements: 0, svgs: 1, scripts: 1 }, label);
             assert.ok(!view.answer.includes('Usage'), `${label}: no help`);
+            assert.equal(view.language, 'hu', label);
             assert.deepEqual(seen.dialogs, [], label);
             assert.deepEqual(seen.errors, [], label);
         }
@@ -500,79 +653,84 @@ describe('the markings view', () => {
     });
 
     test('every control has a name, and text keeps AA contrast on its background', async () => {
-        const { page } = await openView(query('sárga ibolya fekete barna barna'));
-        const report = await page.evaluate(() => {
-            const view = document.getElementById('markings');
-            const unnamed = [...view.querySelectorAll('input, select, button')].filter((control) => {
-                const label = control.labels?.[0]?.textContent.trim() ?? '';
-                return label === '' && !control.getAttribute('aria-label') && control.textContent.trim() === '';
-            }).map((control) => control.outerHTML);
-            const rgb = (text) => text.match(/[\d.]+/g).map(Number);
-            const luminance = ([r, g, b]) => {
-                const channel = (value) => {
-                    const c = value / 255;
-                    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        for (const language of ['hu', 'en']) {
+            const { page } = await openView(query('sárga ibolya fekete barna barna', language));
+            const report = await page.evaluate(() => {
+                const view = document.getElementById('markings');
+                const unnamed = [...view.querySelectorAll('input, select, button, a')].filter((control) => {
+                    const label = control.labels?.[0]?.textContent.trim() ?? '';
+                    return label === '' && !control.getAttribute('aria-label') && control.textContent.trim() === '';
+                }).map((control) => control.outerHTML);
+                const rgb = (text) => text.match(/[\d.]+/g).map(Number);
+                const luminance = ([r, g, b]) => {
+                    const channel = (value) => {
+                        const c = value / 255;
+                        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+                    };
+                    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
                 };
-                return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-            };
-            const backgroundOf = (element) => {
-                for (let at = element; at; at = at.parentElement) {
-                    const colour = rgb(getComputedStyle(at).backgroundColor);
-                    if (colour.length === 3 || colour[3] === 1)
-                        return colour.slice(0, 3);
+                const backgroundOf = (element) => {
+                    for (let at = element; at; at = at.parentElement) {
+                        const colour = rgb(getComputedStyle(at).backgroundColor);
+                        if (colour.length === 3 || colour[3] === 1)
+                            return colour.slice(0, 3);
+                    }
+                    return [255, 255, 255];
+                };
+                const low = [];
+                for (const node of view.querySelectorAll('*')) {
+                    const own = [...node.childNodes].some((child) => child.nodeType === 3 && child.textContent.trim());
+                    if (!own || node.closest('svg') || node.closest('.swatch') || node.disabled)
+                        continue;
+                    const [a, b] = [luminance(rgb(getComputedStyle(node).color)), luminance(backgroundOf(node))];
+                    const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+                    if (ratio < 4.5)
+                        low.push(`${node.tagName} "${node.textContent.slice(0, 30)}": ${ratio.toFixed(2)}`);
                 }
-                return [255, 255, 255];
-            };
-            const low = [];
-            for (const node of view.querySelectorAll('*')) {
-                const own = [...node.childNodes].some((child) => child.nodeType === 3 && child.textContent.trim());
-                if (!own || node.closest('svg') || node.closest('.swatch') || node.disabled)
-                    continue;
-                const [a, b] = [luminance(rgb(getComputedStyle(node).color)), luminance(backgroundOf(node))];
-                const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
-                if (ratio < 4.5)
-                    low.push(`${node.tagName} "${node.textContent.slice(0, 30)}": ${ratio.toFixed(2)}`);
-            }
-            return { unnamed, low, controls: view.querySelectorAll('input, select, button').length };
-        });
-        assert.deepEqual(report.unnamed, []);
-        assert.deepEqual(report.low, []);
-        assert.ok(report.controls > 40, `${report.controls} controls`);
-        await page.close();
+                return { unnamed, low, controls: view.querySelectorAll('input, select, button').length };
+            });
+            assert.deepEqual(report.unnamed, [], language);
+            assert.deepEqual(report.low, [], language);
+            assert.ok(report.controls > 40, `${report.controls} controls`);
+            await page.close();
+        }
     });
 
     test('on a phone: nothing scrolls sideways, targets of a thumb\'s size, taps pick', async () => {
-        const { page, seen } = await openView('', { width: 360, height: 740 }, { isMobile: true, hasTouch: true });
-        for (const count of ['6', '4']) {
-            await countOf(page, count).tap();
-            const sizes = await page.evaluate(() => ({
-                scrollWidth: document.documentElement.scrollWidth,
-                targets: [...document.querySelectorAll('#markings .chip, #markings button, #markings input[type="text"], '
-                    + '#markings select')].map((target) => {
-                    const box = target.getBoundingClientRect();
-                    return { name: target.textContent.trim() || target.id, left: box.left, right: box.right,
-                        width: box.width, height: box.height };
-                }),
-            }));
-            assert.ok(sizes.scrollWidth <= 360, `${count} bands: the page is ${sizes.scrollWidth} px wide`);
-            for (const target of sizes.targets) {
-                assert.ok(target.left >= 0 && target.right <= 360, `${target.name} across the screen's edge`);
-                assert.ok(target.width >= 24 && target.height >= 24, `${target.name}: ${target.width} x ${target.height}`);
+        for (const language of ['en', 'hu']) {
+            const { page, seen } = await openView(language === 'en' ? '?lang=en' : '', { width: 360, height: 740 },
+                { isMobile: true, hasTouch: true });
+            for (const count of ['6', '4']) {
+                await countOf(page, count, language).tap();
+                const sizes = await page.evaluate(() => ({
+                    scrollWidth: document.documentElement.scrollWidth,
+                    targets: [...document.querySelectorAll('#markings .chip, #markings button, #markings a, '
+                        + '#markings input[type="text"], #markings select')].map((target) => {
+                        const box = target.getBoundingClientRect();
+                        return { name: target.textContent.trim() || target.id, left: box.left, right: box.right,
+                            width: box.width, height: box.height };
+                    }),
+                }));
+                assert.ok(sizes.scrollWidth <= 360, `${language}, ${count} bands: the page is ${sizes.scrollWidth} px wide`);
+                for (const target of sizes.targets) {
+                    assert.ok(target.left >= 0 && target.right <= 360, `${target.name} across the screen's edge`);
+                    assert.ok(target.width >= 24 && target.height >= 24, `${target.name}: ${target.width} x ${target.height}`);
+                }
             }
+            await pickBands(page, ['Sárga', 'Ibolya', 'Vörös', 'Arany'], 'tap', language);
+            assert.match((await shown(page)).answer, /^4K7J/);
+            // The answer stands far above the form on a phone: reading typed words brings it in sight.
+            await page.fill('#typed', '472');
+            await page.tap('#typeForm button');
+            await page.waitForFunction(() => {
+                const top = document.getElementById('resistor').getBoundingClientRect().top;
+                return top > -1 && top < innerHeight / 2;
+            }, null, { timeout: 5000 });
+            assert.match((await shown(page)).answer, /^4K7/);
+            assert.deepEqual(seen.errors, []);
+            if (screenshot)
+                await page.screenshot({ path: screenshot.replace(/\.png$/, `-phone${language === 'en' ? '-en' : ''}.png`), fullPage: true });
+            await page.close();
         }
-        await pickBands(page, ['Sárga', 'Ibolya', 'Vörös', 'Arany'], 'tap');
-        assert.match((await shown(page)).answer, /^4K7J/);
-        // The answer stands far above the form on a phone: reading typed words brings it in sight.
-        await page.fill('#typed', '472');
-        await page.tap('#typeForm button');
-        await page.waitForFunction(() => {
-            const top = document.getElementById('resistor').getBoundingClientRect().top;
-            return top > -1 && top < innerHeight / 2;
-        }, null, { timeout: 5000 });
-        assert.match((await shown(page)).answer, /^4K7/);
-        assert.deepEqual(seen.errors, []);
-        if (screenshot)
-            await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });
-        await page.close();
     });
 });

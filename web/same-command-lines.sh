@@ -85,12 +85,14 @@ run_to_pipes() {
 }
 
 failures=0 runs=0
-# compare HOW DESCRIPTION WORD...: the native szinkod and node's, run HOW, must agree.
+# compare HOW DESCRIPTION WORD...: the native szinkod and node's, run HOW with the locale
+# variables of `surroundings` and no others, must agree.
+surroundings=(-u LANG -u LANGUAGE -u LC_MESSAGES -u LC_ALL LANGUAGE=en LC_ALL=C)
 compare() {
     local how=$1 description=$2 stream
     shift 2
-    "$how" native "$native" "$@"
-    "$how" wasm "$node" "$wasm" "$@"
+    "$how" native env "${surroundings[@]}" "$native" "$@"
+    "$how" wasm env "${surroundings[@]}" "$node" "$wasm" "$@"
     runs=$((runs + 1))
     for stream in status out err; do
         if ! cmp -s "$scratch/native.$stream" "$scratch/wasm.$stream"; then
@@ -101,11 +103,16 @@ compare() {
     done
 }
 
-for line in "${command_lines[@]}"; do
-    printf -v line '%b' "$line"
-    IFS='|' read -r -a words <<<"$line"
-    for how in run_to_files run_to_pipes; do
-        compare "$how" "${words[*]}" "${words[@]}"
+# In English and in Hungarian: both read the language from the same variables.
+for language in "LANGUAGE=en LC_ALL=C" "LC_ALL=hu_HU.UTF-8"; do
+    read -r -a variables <<<"$language"
+    surroundings=(-u LANG -u LANGUAGE -u LC_MESSAGES -u LC_ALL "${variables[@]}")
+    for line in "${command_lines[@]}"; do
+        printf -v line '%b' "$line"
+        IFS='|' read -r -a words <<<"$line"
+        for how in run_to_files run_to_pipes; do
+            compare "$how" "$language: ${words[*]}" "${words[@]}"
+        done
     done
 done
 
@@ -118,6 +125,8 @@ run_to_full() {
     : >"$scratch/$side.out"
     echo "$status" >"$scratch/$side.status"
 }
+compare run_to_full "LC_ALL=hu_HU.UTF-8 --help >/dev/full" --help
+surroundings=(-u LANG -u LANGUAGE -u LC_MESSAGES -u LC_ALL LANGUAGE=en LC_ALL=C)
 compare run_to_full "--help >/dev/full" --help
 compare run_to_full "sárga ibolya fekete barna barna >/dev/full" sárga ibolya fekete barna barna
 if ! grep -q "cannot write" "$scratch/wasm.err"; then

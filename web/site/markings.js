@@ -1,63 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The markings view: what szinkod reads, for people without a terminal. Bands picked, words or
-// a printed code typed, or a value to encode go to szinkod (run, with --json) as its words; its
-// answer is shown as it gives it. What each band can carry comes from the core's marking
-// table; nothing of the reading is done here.
+// The markings view: bands picked or typed, a printed code, or a value to encode, read by the
+// core's Reader (bindings.cpp) in the page's language. Each answer comes as texts to show and
+// colours to draw; nothing is read, counted or worded here. The view's own texts come from the
+// same catalogue through t() and tc().
+/** @typedef {import('./bindings.js').Core} Core */
+/** @typedef {import('./bindings.js').Answer} Answer */
+/** @typedef {import('./bindings.js').DrawnBand} DrawnBand */
+/** @typedef {import('./bindings.js').Drawing} Drawing */
+/** @typedef {import('./bindings.js').Fact} Fact */
+/** @typedef {import('./bindings.js').Language} Language */
+/** @typedef {import('./bindings.js').ListingTexts} ListingTexts */
+
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const unknownWord = '?';
-
-// What a band means, as the drawing's legend and the pickers say it.
-const roleTexts = {
-    firstDigit: (digit) => `${digit}. számjegy`,
-    digit: (digit) => `${digit}. számjegy`,
-    multiplier: () => 'szorzó',
-    tolerance: () => 'tűrés',
-    temperatureCoefficient: () => 'hőfoktényező',
-};
-const digitRoles = new Set(['firstDigit', 'digit']);
 // The bands at the far end, drawn apart from the others as on a part.
 const farEndRoles = new Set(['tolerance', 'temperatureCoefficient']);
 
-const prefixes = [[1e12, 'T'], [1e9, 'G'], [1e6, 'M'], [1e3, 'k']];
-
-// Made at the first number shown: the browser loads a locale's data for it, which would hold up
-// the page's start.
-let numberFormat = null;
-function number(value) {
-    numberFormat ??= new Intl.NumberFormat('hu', { maximumFractionDigits: 12 });
-    return numberFormat.format(value);
-}
-
-// The power of a thousand a value is shown in: its prefix and divisor.
-function scaleOf(ohms) {
-    const [divisor, prefix] = prefixes.find(([size]) => Math.abs(ohms) >= size) ?? [1, ''];
-    return { divisor, prefix };
-}
-
-function scaled(ohms, scale) {
-    return number(Number((ohms / scale.divisor).toPrecision(12)));
-}
-
-function ohmsText(ohms) {
-    const scale = scaleOf(ohms);
-    return `${scaled(ohms, scale)} ${scale.prefix}Ω`;
-}
-
-// The value with its prefix, and in plain ohms where a prefix scales it.
-function valueText(ohms) {
-    return scaleOf(ohms).prefix === '' ? ohmsText(ohms) : `${ohmsText(ohms)} (${number(ohms)} Ω)`;
-}
-
-function rangeText(range, ohms) {
-    const scale = scaleOf(ohms ?? range.max);
-    return `${scaled(range.min, scale)} – ${scaled(range.max, scale)} ${scale.prefix}Ω`;
-}
-
-function percentText(percent) {
-    return `${number(percent)} %`;
-}
-
-// An element with text and children; text is always text, never markup.
+/**
+ * An element with text and children; text is always text, never markup.
+ * @param {string} tag
+ * @param {Record<string, string>} properties
+ * @param {(Node | string)[]} children
+ */
 function element(tag, properties = {}, ...children) {
     const made = document.createElement(tag);
     for (const [name, value] of Object.entries(properties)) {
@@ -72,90 +36,158 @@ function element(tag, properties = {}, ...children) {
     return made;
 }
 
-// szinkod's own words (its reasons, a code's kind), which are English.
-function english(text) {
-    return element('span', { lang: 'en', text });
+/**
+ * @param {string} tag
+ * @param {Record<string, string | number>} attributes
+ */
+function svgElement(tag, attributes) {
+    const made = document.createElementNS(svgNamespace, tag);
+    for (const [name, value] of Object.entries(attributes))
+        made.setAttribute(name, String(value));
+    return made;
 }
 
-// szinkod's one line on standard error, without its name.
-function reasonOf(stderr) {
-    return stderr.trim().replace(/^szinkod: /, '');
+/**
+ * @template {Element} T
+ * @param {string} id
+ * @param {{ new (): T, prototype: T }} type
+ * @returns {T}
+ */
+function byId(id, type) {
+    const found = document.getElementById(id);
+    if (!(found instanceof type))
+        throw new Error(`the page has no ${type.name} #${id}`);
+    return found;
 }
 
+/**
+ * The page's language: ?lang= where it names one of the page's, else the first of the browser's
+ * languages that is one of them, else Hungarian.
+ * @param {Core} core
+ * @returns {Language}
+ */
+function chosenLanguage(core) {
+    const asked = new URLSearchParams(location.search).get('lang');
+    for (const tag of [...(asked === null ? [] : [asked]), ...navigator.languages]) {
+        const language = core.languageOfTag(tag);
+        if (language !== null)
+            return language;
+    }
+    return core.Language.Hungarian;
+}
+
+/** @param {Core} core */
 export function startMarkingsView(core) {
-    const table = core.markingTable();
+    let reader = new core.Reader(chosenLanguage(core));
+    /** @param {string} message */
+    const t = (message) => reader.t(message);
+    /** @param {string} context @param {string} message */
+    const tc = (context, message) => reader.tc(context, message);
+    let table = reader.markingTable();
     const captions = new Set(table.colours.map((colour) => colour.caption));
+    /** @param {number} index */
     const captionOf = (index) => table.colours[index].caption;
+    /** @param {number} count */
     const markingOf = (count) => table.markings.find((marking) => marking.bandCount === count);
     const counts = table.markings.map((marking) => marking.bandCount);
 
-    const view = document.getElementById('markings');
-    const answer = document.getElementById('answer');
-    const details = document.getElementById('details');
-    const bandsGroup = document.getElementById('resistorBands');
-    const resistorTitle = document.getElementById('resistorTitle');
-    const legend = document.getElementById('legend');
-    const pickers = document.getElementById('pickers');
-    const typed = document.getElementById('typed');
+    const view = byId('markings', HTMLElement);
+    const answer = byId('answer', HTMLElement);
+    const details = byId('details', HTMLElement);
+    const bandsGroup = byId('resistorBands', SVGGElement);
+    const resistorTitle = byId('resistorTitle', SVGTitleElement);
+    const legend = byId('legend', HTMLOListElement);
+    const pickers = byId('pickers', HTMLElement);
+    const typed = byId('typed', HTMLInputElement);
+    const countChips = byId('bandCounts', HTMLElement);
+    const encodeBands = byId('encodeBands', HTMLSelectElement);
+    const encodeValue = byId('encodeValue', HTMLInputElement);
+    const encodeTolerance = byId('encodeTolerance', HTMLInputElement);
+    const encodeTempco = byId('encodeTempco', HTMLInputElement);
+    const languageLinks = [...byId('languages', HTMLElement).querySelectorAll('a')];
 
-    // The swatch of a colour szinkod names: markings.css holds each colour's display colour
-    // under its caption.
-    function swatchOf(caption) {
-        return captions.has(caption) ? `var(--colour-${caption})` : null;
+    // The view's own texts, by element: its text, or with a third entry the attribute they go in.
+    /** @returns {[string, string, string?][]} */
+    const ownTexts = () => [
+        ['markingsTitle', t('Colour codes and printed codes')],
+        ['languages', t('Language'), 'aria-label'],
+        ['markingsIntro', t('Tap the colours of the bands, or type the colours or the code printed on the part. '
+            + 'The page reads them exactly as szinkod does.')],
+        ['pickTitle', t('Colours of the bands')],
+        ['countsLegend', t('Number of bands')],
+        ['pickHint', t('If the colour of a band is uncertain, choose “?”, or mark the look-alike colours with '
+            + '“several colours”: the page lists every possible reading.')],
+        ['typeTitle', t('Typed colours or code')],
+        ['typedLabel', t('Colours from band 1, separated by spaces, or the printed code')],
+        ['typedHint', t('For example: yellow violet red gold, brown/red black black brown brown, 472, 01C, 4R7, '
+            + '4K7J')],
+        ['typedRead', t('Read')],
+        ['encodeTitle', t('The colours of a value')],
+        ['encodeValueLabel', t('Value (ohm)')],
+        ['encodeValue', tc('example of a value', '4k7'), 'placeholder'],
+        ['encodeToleranceLabel', t('Tolerance (%)')],
+        ['encodeTolerance', tc('example of a tolerance', '1'), 'placeholder'],
+        ['encodeTempcoLabel', t('Temperature coefficient (ppm/K)')],
+        ['encodeTempco', tc('example of a temperature coefficient', '25'), 'placeholder'],
+        ['encodeBandsLabel', t('Number of bands')],
+        ['encodeSubmit', t('Colours')],
+    ];
+
+    function showOwnTexts() {
+        document.documentElement.lang = reader.languageTag();
+        for (const [id, text, attribute] of ownTexts()) {
+            const target = byId(id, Element);
+            if (attribute)
+                target.setAttribute(attribute, text);
+            else
+                target.textContent = text;
+        }
     }
 
+    // The swatch of a colour: markings.css holds each colour's display colour under its caption.
+    /** @param {string | null} caption */
+    function swatchOf(caption) {
+        return caption !== null && captions.has(caption) ? `var(--colour-${caption})` : null;
+    }
+
+    /** @param {string | null} caption */
     function swatchElement(caption) {
         const swatch = element('span', { class: 'swatch', 'aria-hidden': 'true' });
+        const shade = swatchOf(caption);
         if (caption === unknownWord) {
             swatch.classList.add('unknown');
             swatch.textContent = unknownWord;
-        } else if (swatchOf(caption)) {
-            swatch.style.background = swatchOf(caption);
+        } else if (shade) {
+            swatch.style.background = shade;
         } else {
             swatch.classList.add('none');
         }
         return swatch;
     }
 
-    // What each band of a marking means: "2. számjegy", "szorzó", ...
-    function roleNamesOf(count) {
-        let digit = 0;
-        return markingOf(count).bands.map((band) => {
-            if (digitRoles.has(band.role))
-                digit += 1;
-            return roleTexts[band.role](digit);
-        });
+    // Where band `index` of `count` stands: the far end's bands set apart, a zero-ohm link's one
+    // band in the middle.
+    /** @param {number} count @param {number} index */
+    function bandLeft(count, index) {
+        const marking = markingOf(count);
+        if (!marking)
+            return 153;
+        const near = marking.bands.filter((band) => !farEndRoles.has(band.role)).length;
+        const far = count - near;
+        const nearStep = near > 3 ? 24 : 30;
+        return index < near ? 84 + index * nearStep : 248 - (far - (index - near)) * 24;
     }
 
-    // A band as a list of the colours it may be: [] for none picked, [?] for any.
-    function alternativesOf(band) {
-        return Array.isArray(band) ? band : band === null ? [] : [band];
-    }
-
-    function svgElement(tag, attributes) {
-        const made = document.createElementNS(svgNamespace, tag);
-        for (const [name, value] of Object.entries(attributes))
-            made.setAttribute(name, value);
-        return made;
-    }
-
-    // The drawing and its legend: each band a caption, null (not picked), ? (not known) or a list
-    // of alternatives (drawn in slices), band 1 at the left, the far end's bands set apart.
-    function draw(bands, note = '') {
+    // The drawing and its legend: each band in its colours (slices for alternatives), none
+    // picked dashed, ? not known, band 1 at the left.
+    /** @param {Drawing} drawing */
+    function draw(drawing) {
         bandsGroup.replaceChildren();
         legend.replaceChildren();
-        const marking = markingOf(bands.length);
-        if (!marking) {
-            resistorTitle.textContent = 'Ellenállás sávok nélkül';
-            return;
-        }
-        const roles = roleNamesOf(bands.length);
+        resistorTitle.textContent = drawing.title;
         const [top, height, width] = [18, 60, 14];
-        const near = marking.bands.filter((band) => !farEndRoles.has(band.role)).length;
-        const far = bands.length - near;
-        const nearStep = near > 3 ? 24 : 30;
-        bands.map(alternativesOf).forEach((colours, index) => {
-            const x = index < near ? 84 + index * nearStep : 248 - (far - (index - near)) * 24;
+        drawing.bands.forEach((colours, index) => {
+            const x = bandLeft(drawing.bands.length, index);
             const band = svgElement('rect', { x, y: top, width, height, class: 'band' });
             band.dataset.band = String(index + 1);
             band.dataset.colour = colours.join('/');
@@ -166,11 +198,11 @@ export function startMarkingsView(core) {
                 const slice = height / colours.length;
                 bandsGroup.append(...colours.map((caption, at) => {
                     const part = svgElement('rect', { x, y: top + at * slice, width, height: slice, class: 'slice' });
-                    part.style.fill = swatchOf(caption);
+                    part.style.fill = swatchOf(caption) ?? '';
                     return part;
                 }), band);
                 if (colours.length === 1)
-                    band.style.fill = swatchOf(colours[0]);
+                    band.style.fill = swatchOf(colours[0]) ?? '';
                 else
                     band.classList.add('alternatives');
             } else {
@@ -179,198 +211,70 @@ export function startMarkingsView(core) {
                 mark.textContent = unknownWord;
                 bandsGroup.append(band, mark);
             }
-        });
-        const nameOf = (colours) => (colours.length === 0 ? 'nincs szín'
-            : colours[0] === unknownWord ? 'nem tudni' : colours.join(' vagy '));
-        const names = bands.map(alternativesOf).map(nameOf);
-        resistorTitle.textContent = `Ellenállás ${bands.length} sávval: ${names.join(', ')}${note}`;
-        bands.map(alternativesOf).forEach((colours, index) => {
+            const { place, name } = drawing.legend[index];
             const swatches = colours.length === 0 ? [swatchElement(null)] : colours.map(swatchElement);
-            legend.append(element('li', {},
-                element('span', { class: 'place', text: `${index + 1}. sáv (${roles[index]}):` }),
-                ...swatches, element('span', { class: 'name', text: names[index] })));
+            legend.append(element('li', {}, element('span', { class: 'place', text: place }), ...swatches,
+                element('span', { class: 'name', text: name })));
         });
-        if (note)
-            legend.append(element('li', { class: 'note', text: note.trim() }));
+        if (drawing.note)
+            legend.append(element('li', { class: 'note', text: drawing.note }));
     }
 
-    // A reading's facts as a list of terms and what they are.
+    /** @param {Fact[]} facts */
     function factList(facts) {
         const list = element('dl', { class: 'facts' });
-        for (const [term, ...value] of facts.filter((fact) => fact[1] !== null && fact[1] !== undefined))
-            list.append(element('dt', { text: term }), element('dd', {}, ...value));
+        for (const fact of facts) {
+            const text = fact.windowTexts ? element('span', { class: 'window', text: fact.text }) : fact.text;
+            list.append(element('dt', { text: fact.term }), element('dd', {}, text));
+        }
         return list;
     }
 
-    function seriesText(series) {
-        if (series.standard)
-            return `${series.name}: szabványos érték`;
-        return `${series.name}: nem szabványos érték; a legközelebbiek ${ohmsText(series.below)} és `
-            + `${ohmsText(series.above)}`;
+    /** @param {ListingTexts} listing */
+    function candidateList(listing) {
+        const items = listing.candidates.map((candidate) => element('li', { class: 'candidate' },
+            element('span', { class: 'strip' }, ...candidate.colours.map(swatchElement)),
+            element('span', { class: 'colours', text: candidate.bands }),
+            element('span', { class: 'what', text: candidate.value }),
+            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict })));
+        // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
+        return [element('p', { class: 'count', text: listing.count }),
+            element('ol', { class: 'candidates', tabindex: '0', 'aria-label': listing.label }, ...items)];
     }
 
-    function coloursText(colours) {
-        return colours.map((caption) => caption ?? '-').join(' ');
+    /** @param {Answer} result */
+    function show(result) {
+        draw(result.drawing);
+        answer.textContent = result.summary;
+        details.replaceChildren(...(result.listing ? candidateList(result.listing) : result.sections.map(factList)));
     }
 
-    // The colours that mark a value, and which bands szinkod leaves without one (null).
-    function markedText(colours) {
-        const unmarked = colours.map((caption, index) => (caption === null ? index + 1 : null))
-            .filter((band) => band !== null);
-        const note = unmarked.length > 0 ? ` (a(z) ${unmarked.join('., ')}. sáv színe nélkül)` : '';
-        return `${coloursText(colours)}${note}`;
-    }
+    // What the view shows again in another language.
+    let showAgain = ready;
 
-    // The facts of a reading of bands (one, or one of a listing).
-    function readingFacts(reading) {
-        const facts = [];
-        if (reading.ohms !== null)
-            facts.push(['Érték', valueText(reading.ohms)]);
-        if (reading.tolerancePercent !== null)
-            facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
-        if (reading.range !== null)
-            facts.push(['Tartomány', rangeText(reading.range, reading.ohms)]);
-        if (reading.iec !== null)
-            facts.push(['IEC-kód', reading.iec]);
-        if (reading.series !== null)
-            facts.push(['Szabványsor', seriesText(reading.series)]);
-        if (reading.ppmPerKelvin !== null)
-            facts.push(['Hőfoktényező', `${number(reading.ppmPerKelvin)} ppm/K`]);
-        if (reading.value !== null) {
-            facts.push(['Az ablak szövegei', element('span', { class: 'window',
-                text: `${reading.value} ${reading.unit}${reading.tolerance ? `, ${reading.tolerance}` : ''}` })]);
-        }
-        return facts;
-    }
-
-    function shortText(reading) {
-        const parts = [reading.iec ?? null, reading.ohms !== null ? ohmsText(reading.ohms) : null,
-            reading.tolerancePercent !== null ? percentText(reading.tolerancePercent) : null];
-        return parts.filter((part) => part !== null).join(', ');
-    }
-
-    function showSingle(reading, fromPicks) {
-        if (!fromPicks)
-            pickAs(reading.colours.map(alternativesOf));
-        const note = reading.fromOtherEnd ? ' (a másik végéről olvasva)' : '';
-        draw(reading.colours, note);
-        if (!reading.complete) {
-            const missing = reading.colours.map((caption, index) => (caption === null ? index + 1 : null))
-                .filter((band) => band !== null);
-            answer.textContent = `Hiányos olvasat: a(z) ${missing.join('., ')}. sáv nincs kiválasztva.`;
-        } else {
-            answer.textContent = `${shortText(reading)}${note}`;
-        }
-        const facts = [];
-        if (reading.fromOtherEnd)
-            facts.push(['Olvasás', `a másik végéről: ${coloursText(reading.colours)}`]);
-        facts.push(...readingFacts(reading));
-        const reversed = reading.reversed;
-        if (reversed.valid) {
-            facts.push(['A másik végéről', `${coloursText(reversed.colours)}: ${shortText(reversed)}`
-                + (reversed.series ? ` (${seriesText(reversed.series)})` : '')]);
-        } else {
-            facts.push(['A másik végéről', 'nem érvényes olvasat: ', english(reversed.reason)]);
-        }
-        details.replaceChildren(factList(facts));
-    }
-
-    function showListing(listing, words, fromPicks) {
-        // A band is drawn in the colours the listed readings as written agree on, where every
-        // reading is listed; past the first few, in the colours its word names.
-        const asWritten = listing.readings.filter((reading) => !reading.reversed);
-        const complete = listing.listed === listing.count;
-        const agreed = words.map((word, index) => {
-            const named = core.bandWordColours(word, words.length, index + 1) ?? [unknownWord];
-            const seen = [...new Set(asWritten.map((reading) => reading.colours[index]))];
-            if (named.includes(unknownWord) || seen.length === 0)
-                return [unknownWord];
-            return complete ? seen : named;
-        });
-        draw(agreed);
-        if (!fromPicks)
-            pickAs(agreed);
-        answer.textContent = `${number(listing.count)} lehetséges olvasat, `
-            + `ebből ${number(listing.standardCount)} szabványos érték.`;
-        const items = listing.readings.map((reading) => element('li', { class: 'candidate' },
-            element('span', { class: 'strip' }, ...reading.colours.map((caption) => swatchElement(caption))),
-            element('span', { class: 'colours', text: coloursText(reading.colours)
-                + (reading.reversed ? ' (a másik végéről)' : '') }),
-            element('span', { class: 'what', text: shortText(reading)
-                + (reading.range ? ` (${rangeText(reading.range, reading.ohms)})` : '')
-                + (reading.series ? `, ${reading.series.name}` : '')
-                + (reading.ppmPerKelvin !== null ? `, ${number(reading.ppmPerKelvin)} ppm/K` : '') }),
-            element('span', { class: reading.standard ? 'badge standard' : 'badge',
-                text: reading.standard ? 'szabványos' : 'nem szabványos' })));
-        const shown = listing.listed < listing.count ? `Az első ${number(listing.listed)} látható.` : '';
-        details.replaceChildren(element('p', { class: 'count', text: `${listing.bands} sáv. ${shown}` }),
-            // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
-            element('ol', { class: 'candidates', tabindex: '0', 'aria-label': 'Lehetséges olvasatok' }, ...items));
-    }
-
-    function showCode(code) {
-        const first = code.readings[0];
-        draw(first.fourBands ?? first.fiveBands ?? [],
-            first.fourBands ? ` (${first.iec} négy sávval)` : first.fiveBands ? ` (${first.iec} öt sávval)` : '');
-        const readings = code.readings.map((reading) =>
-            [reading.iec, ohmsText(reading.ohms)].filter((part) => part !== null).join(': '));
-        answer.textContent = code.ambiguous
-            ? `${code.code}: kétféleképpen olvasható, ${readings.join(' vagy ')}.`
-            : `${readings[0]}${first.tolerancePercent !== null ? `, ${percentText(first.tolerancePercent)}` : ''}`;
-        const sections = code.readings.map((reading) => {
-            const facts = [['Kód', `${code.code}: `, english(reading.kind)],
-                ['Érték', valueText(reading.ohms)]];
-            if (reading.tolerancePercent !== null) {
-                facts.push(['Tűrés', percentText(reading.tolerancePercent)]);
-            } else if (reading.usualTolerancePercent !== null) {
-                facts.push(['Tűrés', `nincs a kódon; ${percentText(reading.usualTolerancePercent)} `
-                    + 'feltételezve']);
-            }
-            if (reading.range !== null)
-                facts.push(['Tartomány', rangeText(reading.range, reading.ohms)]);
-            facts.push(['IEC-kód', reading.iec]);
-            if (reading.series !== null)
-                facts.push(['Szabványsor', seriesText(reading.series)]);
-            for (const [term, bands] of [['Négy sávval', reading.fourBands], ['Öt sávval', reading.fiveBands]])
-                facts.push([term, bands ? markedText(bands) : 'nem jelölhető']);
-            return factList(facts);
-        });
-        details.replaceChildren(...sections);
-    }
-
-    function showRejected(stderr, lead = 'A szinkod ezt nem olvassa: ') {
-        answer.replaceChildren(lead, english(reasonOf(stderr)));
-        details.replaceChildren();
-    }
-
-    // szinkod on words, all after --, so that none is ever taken for an option.
+    /** @param {string[]} words */
     function read(words, fromPicks = false) {
+        showAgain = () => read(words, true);
         if (words.length === 0) {
             ready();
             return;
         }
-        const result = core.run(['--json', '--', ...words]);
-        if (result.status !== 0) {
-            draw([]);
-            showRejected(result.stderr);
-            return;
-        }
-        const reading = JSON.parse(result.stdout);
-        if ('code' in reading)
-            showCode(reading);
-        else if ('readings' in reading)
-            showListing(reading, words, fromPicks);
-        else
-            showSingle(reading, fromPicks);
+        const result = reader.read(words);
+        if (!fromPicks && (result.kind === 'reading' || result.kind === 'listing'))
+            pickAs(result.drawing.bands);
+        show(result);
     }
 
     function ready() {
+        showAgain = ready;
         answer.textContent = '';
         details.replaceChildren();
-        draw(picks);
+        draw(reader.drawing(picks));
     }
 
-    // The address holds the words last read, so that a reading can be linked to.
+    // The address holds the words last read, so that a reading can be linked to; the language
+    // links keep them.
+    /** @param {string[]} words */
     function remember(words) {
         const address = new URL(location.href);
         if (words.length === 0)
@@ -378,43 +282,60 @@ export function startMarkingsView(core) {
         else
             address.searchParams.set('q', words.join(' '));
         history.replaceState(null, '', address);
+        linkLanguages();
     }
 
+    /** @param {string} text */
     function wordsOf(text) {
         return text.split(/\s+/).filter((word) => word !== '');
     }
 
     // The pickers: one group of choices a band, the colours the core offers there and ?. A band
-    // takes one colour, or with "több szín" several, which szinkod reads as alternatives (a/b).
+    // takes one colour, or with "several colours" a few, which are read as alternatives (a/b).
     let bandCount = 4;
+    /** @type {DrawnBand[]} */
     let picks = [];
+    /** @type {boolean[]} */
     let several = [];
 
-    function choice(type, name, value, caption, checked, labelText = caption) {
-        const input = element('input', { type, name, value });
-        input.checked = checked;
+    /**
+     * @param {'radio' | 'checkbox'} type
+     * @param {string} name
+     * @param {string} caption
+     * @param {boolean} checked
+     * @param {string} labelText
+     * @param {Record<string, string>} nameProperties
+     */
+    function choice(type, name, caption, checked, labelText = caption, nameProperties = {}) {
+        const input = element('input', { type, name, value: caption });
+        if (input instanceof HTMLInputElement)
+            input.checked = checked;
         return element('label', { class: 'chip' }, input, swatchElement(caption),
-            element('span', { class: 'name', text: labelText }));
+            element('span', { class: 'name', text: labelText, ...nameProperties }));
     }
 
-    function bandPicker(band, index, role) {
+    /** @param {import('./bindings.js').MarkingBand} band @param {number} index */
+    function bandPicker(band, index) {
         const name = `band${band.number}`;
         const type = several[index] ? 'checkbox' : 'radio';
+        /** @param {string} value */
         const picked = (value) => picks[index].includes(value);
         const toggle = element('button', { type: 'button', class: 'several', 'aria-pressed': String(several[index]),
-            'aria-label': `${band.number}. sáv: több szín`, text: 'több szín' });
-        const group = element('fieldset', { class: 'band' },
-            element('legend', { text: `${band.number}. sáv: ${role}` }), toggle,
+            'aria-label': band.several, text: t('several colours') });
+        // The captions are the window's words in either language.
+        const group = element('fieldset', { class: 'band' }, element('legend', { text: band.title }), toggle,
             element('div', { class: 'chips' },
-                ...band.offers.map(captionOf).map((caption) => choice(type, name, caption, caption, picked(caption))),
-                choice(type, name, unknownWord, unknownWord, picked(unknownWord), 'nem tudom (?)')));
+                ...band.offers.map(captionOf).map((caption) => choice(type, name, caption, picked(caption), caption,
+                    { lang: 'hu' })),
+                choice(type, name, unknownWord, picked(unknownWord), t('not sure (?)'))));
         group.addEventListener('change', (event) => {
             const inputs = [...group.querySelectorAll('input')];
+            const changed = /** @type {HTMLInputElement} */ (event.target);
             if (type === 'checkbox') {
                 // ? is any colour, so it stands alone.
-                const anyColour = event.target.value === unknownWord;
+                const anyColour = changed.value === unknownWord;
                 for (const input of inputs)
-                    if (event.target.checked && input !== event.target && anyColour === (input.value !== unknownWord))
+                    if (changed.checked && input !== changed && anyColour === (input.value !== unknownWord))
                         input.checked = false;
             }
             picks[index] = inputs.filter((input) => input.checked).map((input) => input.value);
@@ -424,41 +345,45 @@ export function startMarkingsView(core) {
             several[index] = !several[index];
             picks[index] = picks[index].slice(0, several[index] ? undefined : 1);
             buildPickers();
-            pickers.querySelectorAll('.several')[index].focus();
+            /** @type {HTMLElement} */ (pickers.querySelectorAll('.several')[index]).focus();
             readPicks();
         });
         return group;
     }
 
-    function buildPickers() {
+    function currentMarking() {
         const marking = markingOf(bandCount);
-        const roles = roleNamesOf(bandCount);
+        if (!marking)
+            throw new Error(`no marking of ${bandCount} bands`);
+        return marking;
+    }
+
+    function buildPickers() {
+        const marking = currentMarking();
         picks = marking.bands.map((band, index) => {
             const offered = band.offers.map(captionOf).concat(unknownWord);
             return (picks[index] ?? []).filter((caption) => offered.includes(caption));
         });
         several = marking.bands.map((band, index) => several[index] ?? false);
-        pickers.replaceChildren(...marking.bands.map((band, index) => bandPicker(band, index, roles[index])));
+        pickers.replaceChildren(...marking.bands.map(bandPicker));
     }
 
     function readPicks() {
-        if (picks.some((pick) => pick.length === 0)) {
-            const missing = picks.map((pick, index) => (pick.length === 0 ? index + 1 : null))
-                .filter((band) => band !== null);
-            draw(picks);
-            answer.textContent = `Válasszon színt a(z) ${missing.join('., ')}. sávnak is.`;
-            details.replaceChildren();
-            return;
+        showAgain = readPicks;
+        const result = reader.readPicks(picks);
+        if (result.kind !== 'prompt') {
+            const words = picks.map((pick) => pick.join('/'));
+            typed.value = words.join(' ');
+            remember(words);
         }
-        const words = picks.map((pick) => pick.join('/'));
-        typed.value = words.join(' ');
-        remember(words);
-        read(words, true);
+        show(result);
     }
 
-    // The pickers set to bands szinkod read, each a list of colours, where they offer them all.
+    // The pickers set to the bands read, each a list of colours, where they offer them all.
+    /** @param {DrawnBand[]} bands */
     function pickAs(bands) {
         const marking = markingOf(bands.length);
+        /** @param {import('./bindings.js').MarkingBand} band @param {string} caption */
         const offered = (band, caption) => caption === unknownWord || band.offers.map(captionOf).includes(caption);
         if (!marking || !marking.bands.every((band, index) =>
             bands[index].length > 0 && bands[index].every((caption) => offered(band, caption))))
@@ -471,23 +396,22 @@ export function startMarkingsView(core) {
         buildPickers();
     }
 
-    const countChips = document.getElementById('bandCounts');
     countChips.replaceChildren(...counts.map((count) => {
         const input = element('input', { type: 'radio', name: 'bandCount', value: String(count) });
-        input.checked = count === bandCount;
+        if (input instanceof HTMLInputElement)
+            input.checked = count === bandCount;
         return element('label', { class: 'chip count' }, input,
             element('span', { class: 'name', text: String(count) }));
     }));
     // Another count is another marking: the picks it keeps are read again.
     countChips.addEventListener('change', (event) => {
-        bandCount = Number(event.target.value);
+        bandCount = Number(/** @type {HTMLInputElement} */ (event.target).value);
         buildPickers();
         readPicks();
     });
-    buildPickers();
 
-    document.getElementById('pickForm').addEventListener('submit', (event) => event.preventDefault());
-    document.getElementById('typeForm').addEventListener('submit', (event) => {
+    byId('pickForm', HTMLFormElement).addEventListener('submit', (event) => event.preventDefault());
+    byId('typeForm', HTMLFormElement).addEventListener('submit', (event) => {
         event.preventDefault();
         const words = wordsOf(typed.value);
         remember(words);
@@ -497,7 +421,7 @@ export function startMarkingsView(core) {
 
     // The answer and the drawing stand above the forms: on a small screen the form that asked is
     // far below them, so they are brought into sight (the live region speaks them already).
-    const drawing = document.getElementById('resistor');
+    const drawing = byId('resistor', SVGSVGElement);
     function showAnswer() {
         if (drawing.getBoundingClientRect().top >= 0 && answer.getBoundingClientRect().bottom <= innerHeight)
             return;
@@ -506,50 +430,65 @@ export function startMarkingsView(core) {
     }
 
     // Encoding: the value, and the tolerance and temperature coefficient where the marking has
-    // bands for them; szinkod says what is missing.
-    const encodeBands = document.getElementById('encodeBands');
-    const encodeValue = document.getElementById('encodeValue');
-    const encodeTolerance = document.getElementById('encodeTolerance');
-    const encodeTempco = document.getElementById('encodeTempco');
+    // bands for them; the answer says what is missing.
     encodeBands.replaceChildren(...counts.map((count) =>
         element('option', { value: String(count), text: String(count) })));
     encodeBands.value = String(counts.includes(5) ? 5 : counts[0]);
     function fitEncodeFields() {
-        const roles = markingOf(Number(encodeBands.value)).bands.map((band) => band.role);
+        const marking = markingOf(Number(encodeBands.value));
+        const roles = marking ? marking.bands.map((band) => band.role) : [];
         encodeTolerance.disabled = !roles.includes('tolerance');
         encodeTempco.disabled = !roles.includes('temperatureCoefficient');
     }
     encodeBands.addEventListener('change', fitEncodeFields);
     fitEncodeFields();
-    document.getElementById('encodeForm').addEventListener('submit', (event) => {
+    /** @param {HTMLInputElement} field */
+    const given = (field) => (field.disabled || field.value.trim() === '' ? null : field.value.trim());
+    byId('encodeForm', HTMLFormElement).addEventListener('submit', (event) => {
         event.preventDefault();
-        const words = [encodeValue.value.trim()];
-        for (const field of [encodeTolerance, encodeTempco])
-            if (!field.disabled && field.value.trim() !== '')
-                words.push(field.value.trim());
-        const result = core.run(['--json', '--bands', encodeBands.value, '--encode', '--', ...words]);
-        if (result.status !== 0) {
-            draw([]);
-            // Refused with a field of the marking's left empty: szinkod's reason would speak of
-            // its command line, so the page asks for the field.
-            const empty = [encodeTolerance, encodeTempco].filter((field) => !field.disabled && field.value.trim() === '');
-            if (empty.length > 0) {
-                answer.textContent = `Ezzel a sávszámmal ezt is meg kell adni: ${
-                    empty.map((field) => field.labels[0].firstChild.textContent.trim()).join(', ')}.`;
-                details.replaceChildren();
-            } else {
-                showRejected(result.stderr, 'Ez az érték így nem jelölhető: ');
-            }
-            showAnswer();
-            return;
-        }
-        const { colours } = JSON.parse(result.stdout);
-        draw(colours);
-        answer.textContent = `Színek ${colours.length} sávval (${words.join(' ')}): ${markedText(colours)}`;
-        details.replaceChildren();
+        const request = { bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
+            tolerance: given(encodeTolerance), tempco: given(encodeTempco) };
+        const encode = () => {
+            showAgain = encode;
+            show(reader.encode(request));
+        };
+        encode();
         showAnswer();
     });
 
+    // The language links: each to the address in its language, the words kept; a click changes
+    // the view's language in place.
+    function linkLanguages() {
+        for (const link of languageLinks) {
+            const address = new URL(location.href);
+            address.searchParams.set('lang', link.hreflang);
+            link.href = address.search;
+            if (link.hreflang === reader.languageTag())
+                link.setAttribute('aria-current', 'true');
+            else
+                link.removeAttribute('aria-current');
+        }
+    }
+    for (const link of languageLinks) {
+        link.addEventListener('click', (event) => {
+            const language = core.languageOfTag(link.hreflang);
+            if (language === null)
+                return;
+            event.preventDefault();
+            reader.delete();
+            reader = new core.Reader(language);
+            table = reader.markingTable();
+            history.replaceState(null, '', link.href);
+            showOwnTexts();
+            linkLanguages();
+            buildPickers();
+            showAgain();
+        });
+    }
+
+    showOwnTexts();
+    linkLanguages();
+    buildPickers();
     // ?q=WORDS opens the view with their reading.
     const query = new URLSearchParams(location.search).get('q') ?? '';
     typed.value = query;

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the page: its controls laid out from the form table, its cells and "OK"
 // passed to the core's window state, the boxes shown as the core gives them.
+/** @typedef {import('./bindings.js').Control} Control */
+/** @typedef {import('./bindings.js').Look} Look */
+
+// An element the page always has.
+/** @param {string} id */
+const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+
+/** @param {import('./bindings.js').Core} core */
 export function startWindowView(core) {
     const table = core.formTable();
     const state = new core.WindowState();
-    const form = document.getElementById('Form1');
+    const form = byId('Form1');
 
     document.title = table.title;
     form.setAttribute('aria-label', table.title);
-    form.style.background = table.windowLook.background;
+    form.style.background = table.windowLook.background ?? '';
 
     // A control without a look of its own has the window's font; its background stays the page's
     // (a button's face, a box's field).
+    /** @param {HTMLElement} element @param {Look | null} look */
     function applyLook(element, look) {
         const font = look ?? table.windowLook;
         element.style.fontSize = `${font.pixelSize}px`;
@@ -24,13 +33,14 @@ export function startWindowView(core) {
 
     const tagOf = { button: 'button', edit: 'input', label: 'span' };
 
+    /** @param {Control} control */
     function elementOf(control) {
         const element = document.createElement(tagOf[control.kind]);
         element.id = control.name;
-        if (control.kind === 'button') {
+        if (element instanceof HTMLButtonElement) {
             element.type = 'button';
             element.textContent = control.caption;
-        } else if (control.kind === 'edit') {
+        } else if (element instanceof HTMLInputElement) {
             element.type = 'text';
             element.autocomplete = 'off';
             element.spellcheck = false;
@@ -38,13 +48,13 @@ export function startWindowView(core) {
             element.textContent = control.caption;
         }
         const narrow = narrowPlaces.get(control.name);
-        element.style.setProperty('--left', control.left);
-        element.style.setProperty('--top', control.top);
-        element.style.setProperty('--width', control.width);
-        element.style.setProperty('--height', control.height);
-        element.style.setProperty('--narrow-left', narrow.left);
-        element.style.setProperty('--narrow-top', narrow.top);
-        element.style.setProperty('--narrow-width', narrow.width);
+        element.style.setProperty('--left', String(control.left));
+        element.style.setProperty('--top', String(control.top));
+        element.style.setProperty('--width', String(control.width));
+        element.style.setProperty('--height', String(control.height));
+        element.style.setProperty('--narrow-left', String(narrow.left));
+        element.style.setProperty('--narrow-top', String(narrow.top));
+        element.style.setProperty('--narrow-width', String(narrow.width));
         applyLook(element, control.look);
         if (control.accessibleName)
             element.setAttribute('aria-label', control.accessibleName);
@@ -64,6 +74,7 @@ export function startWindowView(core) {
         const rest = table.controls.filter((control) => control.left < gridRight);
         const width = Math.max(...rest.map((control) => control.left + control.width)) + margin;
         const restBottom = Math.max(...rest.map((control) => control.top + control.height));
+        /** @param {number} pixels */
         const percent = (pixels) => (pixels / width) * 100;
         const places = new Map();
         for (const control of rest)
@@ -76,9 +87,9 @@ export function startWindowView(core) {
         return { places, height };
     }
     const { places: narrowPlaces, height: narrowHeight } = narrowLayout();
-    form.style.setProperty('--width', table.width);
-    form.style.setProperty('--height', table.height);
-    form.style.setProperty('--narrow-height', narrowHeight);
+    form.style.setProperty('--width', String(table.width));
+    form.style.setProperty('--height', String(table.height));
+    form.style.setProperty('--narrow-height', String(narrowHeight));
     const narrowView = matchMedia(`(max-width: ${table.width - 1}px)`);
     const fitWidth = () => form.classList.toggle('narrow', narrowView.matches);
     narrowView.addEventListener('change', fitWidth);
@@ -86,6 +97,7 @@ export function startWindowView(core) {
 
     // The box a caption stands before: the nearest one on its row to its right, or the one right
     // under it in its column. A caption with none (the credit) ends the window.
+    /** @param {Control} label @param {Control[]} boxes */
     function boxCaptionedBy(label, boxes) {
         const right = boxes.filter((box) => box.top === label.top && box.left >= label.left + label.width)
             .sort((a, b) => a.left - b.left);
@@ -96,7 +108,7 @@ export function startWindowView(core) {
 
     // Document order is the window's tab order; a caption goes just before its box.
     const focusable = table.controls.filter((control) => control.tabOrder !== null)
-        .sort((a, b) => a.tabOrder - b.tabOrder);
+        .sort((a, b) => Number(a.tabOrder) - Number(b.tabOrder));
     const labels = table.controls.filter((control) => control.tabOrder === null);
     const boxes = focusable.filter((control) => control.kind === 'edit');
     const before = new Map();
@@ -120,7 +132,7 @@ export function startWindowView(core) {
         form.append(elementOf(label));
 
     const boxElements = boxes.map((box) => box.name).sort((a, b) => Number(a.slice(4)) - Number(b.slice(4)))
-        .map((name) => document.getElementById(name));
+        .map((name) => /** @type {HTMLInputElement} */ (byId(name)));
     // The boxes the core wrote in its last pick or "OK"; the others keep what they show, typed
     // text too, as the window's do.
     function showWritten() {
@@ -144,24 +156,24 @@ export function startWindowView(core) {
     }
 
     for (const cell of table.controls.filter((control) => control.band !== undefined)) {
-        document.getElementById(cell.name).addEventListener('click', () => {
+        byId(cell.name).addEventListener('click', () => {
             if (!cell.offered) {
                 beep();
                 return;
             }
-            state.pick(cell.band, cell.colour);
+            state.pick(Number(cell.band), Number(cell.colour));
             showWritten();
         });
     }
 
-    document.getElementById(table.evaluateButton).addEventListener('click', () => {
+    byId(table.evaluateButton).addEventListener('click', () => {
         state.evaluate();
         showWritten();
     });
 
     // An installed app's or a script-opened window closes; a tab the browser keeps open says so.
-    const closeNote = document.getElementById('closeNote');
-    document.getElementById(table.exitButton).addEventListener('click', () => {
+    const closeNote = byId('closeNote');
+    byId(table.exitButton).addEventListener('click', () => {
         window.close();
         if (!window.closed)
             closeNote.hidden = false;

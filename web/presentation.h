@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the page's markings view shows of band words, a printed code or a value to encode, as
+// texts in one language: the page lays them out and draws the colours, and words nothing of
+// its own. Free of the browser, so that it is built and tested natively too.
+
+#include "i18n/language.h"
+#include "i18n/messages.h"
+#include "markings/encoding.h"
+#include "markings/fullcode.h"
+#include "markings/reading.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace page {
+
+// A band as drawn: the captions of the colours it may be, in the order named; none for a band
+// left unpicked, and anyColour alone for a band of any colour.
+using DrawnBand = std::vector<std::string>;
+inline constexpr std::string_view anyColour = "?";
+
+struct LegendEntry {
+    std::string place; // "Band 1 (digit 1):"
+    std::string name;  // "Barna or Vörös"
+};
+
+struct Drawing {
+    std::vector<DrawnBand> bands;
+    std::string title; // the picture's name, for those who cannot see it
+    std::vector<LegendEntry> legend;
+    std::string note; // how the bands were come by, where there is more to it than reading them
+};
+
+struct Fact {
+    std::string term, text;
+    bool windowTexts = false; // the window's boxes' texts, their spaces kept
+};
+using Facts = std::vector<Fact>;
+
+// One reading of a listing.
+struct Candidate {
+    std::vector<std::optional<std::string>> colours; // captions, band 1 first; none for unpicked
+    std::string bands;                               // the colours in words, and from which end
+    std::string value;                               // code, value, tolerance, range, series
+    bool standard = false;
+    std::string verdict; // "standard", "not standard"
+};
+
+struct ListingTexts {
+    std::string count; // "5 bands. The first 50 are shown."
+    std::string label; // the list's name
+    std::vector<Candidate> candidates;
+};
+
+enum class AnswerKind {
+    Nothing, // nothing to read
+    Prompt,  // picks still to make
+    Reading, // one marking
+    Listing, // every reading of look-alike colours
+    Code,    // a printed code, one section a way it reads
+    Marking, // the colours of a value
+    Refusal, // no reading, or no marking
+};
+
+struct Answer {
+    AnswerKind kind = AnswerKind::Nothing;
+    std::string summary; // one line, which a screen reader says as it changes
+    Drawing drawing;
+    std::vector<Facts> sections;
+    std::optional<ListingTexts> listing;
+    // What the window's boxes show after the same picks and OK: five and six bands whose colours
+    // the window's grid has.
+    std::optional<markings::WindowTexts> window;
+};
+
+// A band of a marking as the pickers name it.
+struct BandTexts {
+    markings::Role role;
+    std::string place;   // "Band 1"
+    std::string meaning; // "digit 1", "multiplier"
+    std::string title;   // "Band 1: digit 1"
+    std::string several; // the name of its switch to several colours
+};
+
+// The page's words in one language.
+class Presenter {
+public:
+    explicit Presenter(i18n::Language language);
+
+    const i18n::Messages &messages() const { return messages_; }
+    // The language's tag, as <html lang> takes it: "hu".
+    std::string_view languageTag() const;
+
+    // Band words, band 1 first, or one printed code.
+    Answer read(std::span<const std::string> words) const;
+    // The pickers' bands, each the captions picked in it, ? for any colour: a prompt while a
+    // band has none, else the reading of their words.
+    Answer readPicks(std::span<const DrawnBand> picks) const;
+    Answer encode(const markings::EncodingRequest &request) const;
+
+    Drawing drawing(std::span<const DrawnBand> bands, std::string note = {}) const;
+    std::vector<BandTexts> bandTexts(std::size_t bandCount) const;
+
+private:
+    i18n::Messages messages_;
+};
+
+} // namespace page

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's module (web/bindings.cpp through embind, built as bindings.js) as the page's scripts
+// use it. tsc --checkJs holds them to it (web/tsconfig.json, CTest web_types); the site does not
+// carry this file.
+
+/** An embind object the script owns: delete() frees it in the module. */
+export interface Owned {
+    delete(): void;
+}
+
+/** What the window holds between clicks, without the window. */
+export interface WindowState extends Owned {
+    /** A cell's click, band 1 to 5, colour 0 (silver) to 11 (white); false for an inactive cell. */
+    pick(band: number, colour: number): boolean;
+    /** "OK": the eight boxes' texts, Edit1 first. */
+    evaluate(): string[];
+    boxes(): string[];
+    /** The boxes the last pick or "OK" wrote, Edit1 as 1. */
+    written(): number[];
+}
+
+export interface Look {
+    pixelSize: number;
+    bold: boolean;
+    underline: boolean;
+    colour: string;
+    background: string | null;
+}
+
+/** One of the window's controls: a grid cell has its band and colour. */
+export interface Control {
+    name: string;
+    kind: 'button' | 'edit' | 'label';
+    left: number;
+    top: number;
+    width: number;
+    height: number;
+    caption: string;
+    look: Look | null;
+    tabOrder: number | null;
+    band?: number;
+    colour?: number;
+    colourName?: string;
+    offered?: boolean;
+    accessibleName?: string;
+    accessibleDescription: string;
+}
+
+/** The window's form table, its title and the program's version. */
+export interface FormTable {
+    title: string;
+    version: string;
+    width: number;
+    height: number;
+    windowLook: Look;
+    evaluateButton: string;
+    exitButton: string;
+    focusableCount: number;
+    controls: Control[];
+}
+
+/** A language of the page's, as embind gives the enum's values: compare them as they are. */
+export interface Language {
+    readonly value: number;
+}
+
+/** A band as drawn: the captions of the colours it may be; none for a band left unpicked, "?" alone for any colour. */
+export type DrawnBand = string[];
+
+export interface LegendEntry {
+    /** "Band 1 (digit 1):" */
+    place: string;
+    /** The band's colours in words: "Barna or Vörös", "no colour". */
+    name: string;
+}
+
+export interface Drawing {
+    bands: DrawnBand[];
+    /** The picture's name, for those who cannot see it. */
+    title: string;
+    legend: LegendEntry[];
+    /** How the bands were come by ("(read from the other end)"), or empty. */
+    note: string;
+}
+
+export interface Fact {
+    term: string;
+    text: string;
+    /** The window's boxes' texts, whose spaces are kept. */
+    windowTexts: boolean;
+}
+
+export interface Candidate {
+    /** Captions, band 1 first; null for a band left unpicked. */
+    colours: (string | null)[];
+    /** The colours in words, and from which end they are read. */
+    bands: string;
+    /** Its code, value, tolerance, range and series. */
+    value: string;
+    standard: boolean;
+    /** "standard" or "not standard". */
+    verdict: string;
+}
+
+export interface ListingTexts {
+    /** "5 bands. The first 50 are shown." */
+    count: string;
+    /** The list's name. */
+    label: string;
+    candidates: Candidate[];
+}
+
+export type AnswerKind = 'nothing' | 'prompt' | 'reading' | 'listing' | 'code' | 'marking' | 'refusal';
+
+export interface WindowTexts {
+    value: string;
+    unit: string;
+    tolerance: string;
+}
+
+/** An answer of the markings view, worded in the reader's language. */
+export interface Answer {
+    kind: AnswerKind;
+    /** One line, said by a screen reader as it changes. */
+    summary: string;
+    drawing: Drawing;
+    /** Lists of facts: one for a reading, one a way a printed code reads. */
+    sections: Fact[][];
+    /** Every reading of look-alike colours, for a listing. */
+    listing: ListingTexts | null;
+    /** The window's boxes after the same picks and OK: five and six bands the window's grid has. */
+    window: WindowTexts | null;
+}
+
+export interface EncodingRequest {
+    bandCount: number;
+    value: string;
+    /** In percent, null where not given. */
+    tolerance: string | null;
+    /** In ppm/K, null where not given. */
+    tempco: string | null;
+}
+
+export type Role = 'firstDigit' | 'digit' | 'multiplier' | 'tolerance' | 'temperatureCoefficient';
+
+export interface MarkingBand {
+    /** 1 for the first band. */
+    number: number;
+    role: Role;
+    /** What it means, in words: "digit 1". */
+    meaning: string;
+    /** "Band 1: digit 1" */
+    title: string;
+    /** The name of its switch to several colours. */
+    several: string;
+    /** The colours it can carry, by index. */
+    offers: number[];
+}
+
+export interface MarkingTable {
+    /** Every marking colour: the window's palette, then pink. The caption is the band word too. */
+    colours: { index: number; caption: string }[];
+    /** Three to six bands. */
+    markings: { bandCount: number; bands: MarkingBand[] }[];
+}
+
+/** The markings view's reader in one language. */
+export interface Reader extends Owned {
+    /** The language's tag, for <html lang>. */
+    languageTag(): string;
+    /** The catalogue's translation of a message, of one in a context, of one with a plural. */
+    t(message: string): string;
+    tc(context: string, message: string): string;
+    tn(singular: string, plural: string, count: number): string;
+    /** Band words, band 1 first, or one printed code. */
+    read(words: string[]): Answer;
+    /** The pickers' bands: a prompt while one has no colour, else their reading. */
+    readPicks(picks: DrawnBand[]): Answer;
+    encode(request: EncodingRequest): Answer;
+    /** The drawing of bands as they are, with nothing read. */
+    drawing(bands: DrawnBand[]): Drawing;
+    markingTable(): MarkingTable;
+}
+
+export interface Core {
+    WindowState: new () => WindowState;
+    Reader: new (language: Language) => Reader;
+    Language: { English: Language; Hungarian: Language };
+    /** The language a tag names ("hu", "en-GB"), or null for one the page does not speak. */
+    languageOfTag(tag: string): Language | null;
+    formTable(): FormTable;
+}
+
+export default function loadBindings(options?: { wasmBinary?: ArrayBufferLike | ArrayBufferView }): Promise<Core>;
