@@ -14,6 +14,8 @@ namespace {
 
 // Printed codes are short; anything longer is no code, and stays far from overflow.
 constexpr std::size_t longestCode = 12;
+// szinkod writes milliohms with R, three zeros longer (1L5 is R0015), which must read back too.
+constexpr std::size_t longestMilliohmCode = longestCode - 3;
 
 } // namespace
 
@@ -64,7 +66,8 @@ std::optional<PrintedValue> readLetterCode(std::string_view typed)
     const std::optional<Prefix> prefix = letter == word.end() ? std::nullopt : prefixOfCodeLetter(*letter);
     const std::string_view whole(word.data(), static_cast<std::size_t>(letter - word.begin()));
     const std::string_view fraction = std::string_view(word).substr(whole.size() + 1);
-    if (!prefix || (whole.empty() && fraction.empty()))
+    if (!prefix || (whole.empty() && fraction.empty())
+        || (prefix->letter == milliohmLetter.letter && typed.size() > longestMilliohmCode))
         return std::nullopt;
     // Zeros before the first other digit hold its place and are no figure: R047 has two, as
     // R47 has; zeros after it are figures (1K00 has three).

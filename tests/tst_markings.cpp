@@ -892,6 +892,9 @@ void TestMarkings::printedCodesRead_data()
         {"0R0", one(CodeKind::LetterCode, ExactValue::of(0, 0), no, 0)}, // zeros are no figures
         // L is the decimal point of milliohms; last, it is the 0.01 % tolerance letter.
         {"1L5", one(CodeKind::LetterCode, ExactValue::of(15, -4), no, 2)},
+        // Milliohms are written with R and three more zeros, which must fit a code too.
+        {"L12345678", one(CodeKind::LetterCode, ExactValue::of(12345678, -11), no, 8)},
+        {"L123456789", {}},
         {"1l5", one(CodeKind::LetterCode, ExactValue::of(15, -4), no, 2)},
         {"L47", one(CodeKind::LetterCode, ExactValue::of(47, -5), no, 2)},
         {"47L", one(CodeKind::LetterCode, ExactValue::of(47, -3), no, 2)},
