@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tests of the i18n library: the .mo reader on catalogues msgfmt compiled from i18n/sample.po
+// Tests of the i18n library: the .mo reader on catalogues msgfmt compiled from i18n/sample.catalogue
 // in both byte orders and on images laid out here by hand, the plural rules, the messages'
 // fallback to English, format(), the pseudo-language, numbers, and the choice of language
 // from the locale variables.
@@ -69,7 +69,7 @@ Language languageNamed(const QString &name)
     return name == "Hungarian" ? Language::Hungarian : Language::English;
 }
 
-// The two images msgfmt made of i18n/sample.po, as rows of one column "image".
+// The two images msgfmt made of i18n/sample.catalogue, as rows of one column "image".
 void addSampleImages(const char *row)
 {
     QTest::newRow(qPrintable(QString("%1, little-endian").arg(row))) << bytes(sampleImage());
@@ -234,7 +234,7 @@ void TestI18n::catalogueFindsMessages()
 void TestI18n::catalogueCountsAsItsHeaderSays_data()
 {
     QTest::addColumn<QByteArray>("image");
-    addSampleImages("sample.po");
+    addSampleImages("sample.catalogue");
 }
 
 void TestI18n::catalogueCountsAsItsHeaderSays()
@@ -245,7 +245,7 @@ void TestI18n::catalogueCountsAsItsHeaderSays()
     QVERIFY(catalogue);
     QVERIFY(catalogue->header().starts_with("Project-Id-Version: tst_i18n\n"));
     QCOMPARE(catalogue->pluralForms().count(), 3ul);
-    // sample.po's rule: one, a few (2 to 4 but 12 to 14, in every ten), many.
+    // sample.catalogue's rule: one, a few (2 to 4 but 12 to 14, in every ten), many.
     const QByteArray forms[] = {"%s BAND", "%s BANDS (FEW)", "%s BANDS (MANY)"};
     const std::pair<unsigned long, int> counts[] = {
         {0, 2},

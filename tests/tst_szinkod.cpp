@@ -150,7 +150,7 @@ int exponentOfColour(int colour)
     return colour == Pink ? -3 : colour - Black;
 }
 
-// szinkod's example cases, tests/examples, which the README, the help, the autopkgtest and the
+// szinkod's example cases, tests/examples, which docs/szinkod.md, the help, the autopkgtest and the
 // Windows check share: a folder a case, with `args` (a word a line), `stdout`, and `stderr`
 // and `status` where they are not empty and 0, and `env` (a VARIABLE=value a line) for a case
 // in the language those locale variables choose; the others are English.
@@ -204,7 +204,7 @@ std::vector<Example> exampleCases()
     return cases;
 }
 
-// The English case of the words, as the README and the help show them.
+// The English case of the words, as docs/szinkod.md and the help show them.
 const Example *exampleWith(const std::vector<Example> &cases, const QStringList &args)
 {
     const auto found = std::find_if(cases.begin(), cases.end(),
@@ -212,7 +212,7 @@ const Example *exampleWith(const std::vector<Example> &cases, const QStringList 
     return found == cases.end() ? nullptr : &*found;
 }
 
-// The words of a command line as a shell splits the plain lines of the README and the help:
+// The words of a command line as a shell splits the plain lines of docs/szinkod.md and the help:
 // at spaces, with single quotes (as '?' has). Whatever else a shell treats specially is
 // refused rather than guessed at.
 std::optional<QStringList> shellWords(const QString &line)
@@ -301,7 +301,7 @@ private slots:
     void commandLines();
     void examples_data();
     void examples();
-    void readmeExamplesAreCases();
+    void guideExamplesAreCases();
     void helpColourTablesAreTheCode_data();
     void helpColourTablesAreTheCode();
     void helpNamesTheWindowsGridTolerances();
@@ -850,11 +850,11 @@ void TestSzinkod::examples()
     QCOMPARE(result.status, status);
 }
 
-// The README's example block ("$ szinkod ..." lines, each with what it prints, standard output
+// docs/szinkod.md's example block ("$ szinkod ..." lines, each with what it prints, standard output
 // and error together, and "(exit status N)" where not 0) shows cases of tests/examples.
-void TestSzinkod::readmeExamplesAreCases()
+void TestSzinkod::guideExamplesAreCases()
 {
-    const QStringList lines = QString::fromUtf8(contents(QStringLiteral(README_PATH))).split('\n');
+    const QStringList lines = QString::fromUtf8(contents(QStringLiteral(SZINKOD_GUIDE_PATH))).split('\n');
     const qsizetype section = lines.indexOf("## At a terminal: szinkod");
     QVERIFY(section >= 0);
     qsizetype at = lines.indexOf("```", section);
@@ -864,7 +864,7 @@ void TestSzinkod::readmeExamplesAreCases()
     for (++at; at < lines.size() && lines[at] != "```";) {
         const QString command = lines[at];
         const auto args = command.startsWith("$ szinkod") ? shellWords(command.mid(9)) : std::nullopt;
-        QVERIFY2(args, qPrintable("README.md:" + QString::number(at + 1) + ": " + command));
+        QVERIFY2(args, qPrintable("docs/szinkod.md:" + QString::number(at + 1) + ": " + command));
         QByteArray shown;
         int status = 0;
         for (++at; at < lines.size() && !lines[at].isEmpty() && lines[at] != "```"; ++at) {
@@ -875,7 +875,7 @@ void TestSzinkod::readmeExamplesAreCases()
         }
         for (; at < lines.size() && lines[at].isEmpty(); ++at) { }
         const Example *example = exampleWith(cases, *args);
-        QVERIFY2(example, qPrintable("no case in tests/examples for README's " + command));
+        QVERIFY2(example, qPrintable("no case in tests/examples for docs/szinkod.md's " + command));
         QCOMPARE(shown, example->out + example->err);
         QCOMPARE(status, example->status);
         ++checked;
