@@ -63,6 +63,10 @@ fresh_wine_prefix() {
     fi
 }
 fresh_wine_prefix szinkod
+# One wineserver for the whole run of szinkod's short processes: one that quits between two of
+# them races the next one's start, which then fails with "wine client error ... recvmsg".
+wineserver -p
+at_exit env WINEPREFIX="$WINEPREFIX" wineserver -k
 
 # The folder is copied elsewhere as it is: the licences go with it.
 for licence in LICENSE.txt COPYRIGHT.txt; do
