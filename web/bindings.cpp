@@ -14,7 +14,9 @@
 #include "identity.h"
 #include "markings/colours.h"
 #include "markings/fullcode.h"
+#include "page_texts.h"
 #include "presentation.h"
+#include "window_page.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -55,6 +57,7 @@ public:
     }
     void startClick() { written_.fill(false); }
     const colourcode::BoxTexts &texts() const { return texts_; }
+    bool wrote(colourcode::Box box) const { return written_[colourcode::indexOf(box)]; }
 
     // The numbers of the boxes written since the click began, Edit1 as 1.
     val written() const
@@ -96,6 +99,12 @@ public:
 
     // The boxes the last pick or "OK" wrote, by number (Edit1 as 1).
     val written() const { return boxes_.written(); }
+
+    // What "OK" gave, for a screen reader: the value, its unit, and the tolerance where "OK" wrote it.
+    std::string result() const
+    {
+        return page::resultSentence(boxes_.texts(), boxes_.wrote(colourcode::Box::Tolerance));
+    }
 
 private:
     colourcode::SelectionState selection_;
@@ -351,6 +360,18 @@ public:
 
     std::string languageTag() const { return std::string(presenter_.languageTag()); }
 
+    // The page's own texts in the language: [{id, attribute, text}], attribute "" for content.
+    val ownTexts() const
+    {
+        return arrayOf(page::ownTexts(presenter_.messages()), [](const page::OwnText &own) {
+            val entry = val::object();
+            entry.set("id", textOf(own.id));
+            entry.set("attribute", textOf(own.attribute));
+            entry.set("text", textOf(own.text));
+            return entry;
+        });
+    }
+
     std::string t(const std::string &message) const { return std::string(presenter_.messages().tr(message)); }
     std::string tc(const std::string &context, const std::string &message) const
     {
@@ -442,7 +463,8 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("pick", &WindowState::pick)
         .function("evaluate", &WindowState::evaluate)
         .function("boxes", &WindowState::boxes)
-        .function("written", &WindowState::written);
+        .function("written", &WindowState::written)
+        .function("result", &WindowState::result);
     emscripten::function("formTable", &formTable);
     emscripten::enum_<i18n::Language>("Language")
         .value("English", i18n::Language::English)
@@ -451,6 +473,7 @@ EMSCRIPTEN_BINDINGS(bindings)
     emscripten::class_<Reader>("Reader")
         .constructor<i18n::Language>()
         .function("languageTag", &Reader::languageTag)
+        .function("ownTexts", &Reader::ownTexts)
         .function("t", &Reader::t)
         .function("tc", &Reader::tc)
         .function("tn", &Reader::tn)

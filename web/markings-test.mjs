@@ -80,7 +80,7 @@ function shown(page) {
             title: document.getElementById('resistorTitle').textContent,
             typed: document.getElementById('typed').value,
             language: document.documentElement.lang,
-            heading: document.getElementById('markingsTitle').textContent,
+            heading: document.getElementById('markingsTitle').innerText,
         };
     });
 }
@@ -422,12 +422,13 @@ describe('the markings view', () => {
             };
         });
         assert.deepEqual(order, { after: true, live: true });
-        for (let step = 0; step < 70; ++step)
+        // The skip link, then the window's 70 controls.
+        for (let step = 0; step < 71; ++step)
             await page.keyboard.press('Tab');
-        assert.match(await page.evaluate(() => document.activeElement.id), /^(Button|Edit)\d+$/, 'the 70th');
+        assert.match(await page.evaluate(() => document.activeElement.id), /^(Button|Edit)\d+$/, 'the 71st');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.getElementById('markings').contains(document.activeElement)),
-            true, 'the 71st stop is in the view');
+            true, 'the 72nd stop is in the view');
         assert.deepEqual(seen.offSite, []);
         assert.deepEqual(seen.errors, []);
         await page.close();
@@ -621,7 +622,8 @@ describe('the markings view', () => {
                 svgs: document.querySelectorAll('svg').length,
                 scripts: document.scripts.length,
             }));
-            assert.deepEqual(injected, { elements: 0, svgs: 1, scripts: 1 }, label);
+            // The page's two: language.js and page.js.
+            assert.deepEqual(injected, { elements: 0, svgs: 1, scripts: 2 }, label);
             assert.ok(!view.answer.includes('Usage'), `${label}: no help`);
             assert.equal(view.language, 'hu', label);
             assert.deepEqual(seen.dialogs, [], label);

@@ -228,14 +228,14 @@ describe('the window view', () => {
         await page.close();
     });
 
-    test('Tab visits the 70 controls in the window\'s order, never a caption', async () => {
+    test('Tab visits the skip link, then the 70 controls in the window\'s order, never a caption', async () => {
         const { page } = await openWindow();
         const visited = [];
-        for (let step = 0; step < tabOrder.length; ++step) {
+        for (let step = 0; step <= tabOrder.length; ++step) {
             await page.keyboard.press('Tab');
             visited.push(await page.evaluate(() => document.activeElement?.id ?? ''));
         }
-        assert.deepEqual(visited, tabOrder);
+        assert.deepEqual(visited, ['skipLink', ...tabOrder]);
         await page.close();
     });
 

@@ -17,6 +17,8 @@ export interface WindowState extends Owned {
     boxes(): string[];
     /** The boxes the last pick or "OK" wrote, Edit1 as 1. */
     written(): number[];
+    /** What the last "OK" gave, in the window's captions: "Érték: 4.700 kOhm, Tűrés: 1 %". */
+    result(): string;
 }
 
 export interface Look {
@@ -168,6 +170,8 @@ export interface MarkingTable {
 export interface Reader extends Owned {
     /** The language's tag, for <html lang>. */
     languageTag(): string;
+    /** The page's own texts: an element's content, or with an attribute named, that attribute's value. */
+    ownTexts(): { id: string; attribute: string; text: string }[];
     /** The catalogue's translation of a message, of one in a context, of one with a plural. */
     t(message: string): string;
     tc(context: string, message: string): string;

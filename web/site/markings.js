@@ -2,7 +2,7 @@
 // The markings view: bands picked or typed, a printed code, or a value to encode, read by the
 // core's Reader (bindings.cpp) in the page's language. Each answer comes as texts to show and
 // colours to draw; nothing is read, counted or worded here. The view's own texts come from the
-// same catalogue through t() and tc().
+// same catalogue, through the first HTML (page_texts.cpp) and t().
 /** @typedef {import('./bindings.js').Core} Core */
 /** @typedef {import('./bindings.js').Answer} Answer */
 /** @typedef {import('./bindings.js').DrawnBand} DrawnBand */
@@ -61,19 +61,12 @@ function byId(id, type) {
 }
 
 /**
- * The page's language: ?lang= where it names one of the page's, else the first of the browser's
- * languages that is one of them, else Hungarian.
+ * The page's language, as language.js chose it before the first paint.
  * @param {Core} core
  * @returns {Language}
  */
 function chosenLanguage(core) {
-    const asked = new URLSearchParams(location.search).get('lang');
-    for (const tag of [...(asked === null ? [] : [asked]), ...navigator.languages]) {
-        const language = core.languageOfTag(tag);
-        if (language !== null)
-            return language;
-    }
-    return core.Language.Hungarian;
+    return core.languageOfTag(document.documentElement.lang) ?? core.Language.Hungarian;
 }
 
 /** @param {Core} core */
@@ -81,8 +74,6 @@ export function startMarkingsView(core) {
     let reader = new core.Reader(chosenLanguage(core));
     /** @param {string} message */
     const t = (message) => reader.t(message);
-    /** @param {string} context @param {string} message */
-    const tc = (context, message) => reader.tc(context, message);
     let table = reader.markingTable();
     const captions = new Set(table.colours.map((colour) => colour.caption));
     /** @param {number} index */
@@ -106,42 +97,13 @@ export function startMarkingsView(core) {
     const encodeTempco = byId('encodeTempco', HTMLInputElement);
     const languageLinks = [...byId('languages', HTMLElement).querySelectorAll('a')];
 
-    // The view's own texts, by element: its text, or with a third entry the attribute they go in.
-    /** @returns {[string, string, string?][]} */
-    const ownTexts = () => [
-        ['markingsTitle', t('Colour codes and printed codes')],
-        ['languages', t('Language'), 'aria-label'],
-        ['markingsIntro', t('Tap the colours of the bands, or type the colours or the code printed on the part. '
-            + 'The page reads them exactly as szinkod does.')],
-        ['pickTitle', t('Colours of the bands')],
-        ['countsLegend', t('Number of bands')],
-        ['pickHint', t('If the colour of a band is uncertain, choose “?”, or mark the look-alike colours with '
-            + '“several colours”: the page lists every possible reading.')],
-        ['typeTitle', t('Typed colours or code')],
-        ['typedLabel', t('Colours from band 1, separated by spaces, or the printed code')],
-        ['typedHint', t('For example: yellow violet red gold, brown/red black black brown brown, 472, 01C, 4R7, '
-            + '4K7J')],
-        ['typedRead', t('Read')],
-        ['encodeTitle', t('The colours of a value')],
-        ['encodeValueLabel', t('Value (ohm)')],
-        ['encodeValue', tc('example of a value', '4k7'), 'placeholder'],
-        ['encodeToleranceLabel', t('Tolerance (%)')],
-        ['encodeTolerance', tc('example of a tolerance', '1'), 'placeholder'],
-        ['encodeTempcoLabel', t('Temperature coefficient (ppm/K)')],
-        ['encodeTempco', tc('example of a temperature coefficient', '25'), 'placeholder'],
-        ['encodeBandsLabel', t('Number of bands')],
-        ['encodeSubmit', t('Colours')],
-    ];
-
+    // The page's own texts are in its first HTML in each of its languages, and page.css shows
+    // those of <html lang>; the attributes hold one language, and follow.
     function showOwnTexts() {
         document.documentElement.lang = reader.languageTag();
-        for (const [id, text, attribute] of ownTexts()) {
-            const target = byId(id, Element);
+        for (const { id, attribute, text } of reader.ownTexts())
             if (attribute)
-                target.setAttribute(attribute, text);
-            else
-                target.textContent = text;
-        }
+                byId(id, Element).setAttribute(attribute, text);
     }
 
     // The swatch of a colour: markings.css holds each colour's display colour under its caption.
@@ -491,7 +453,9 @@ export function startMarkingsView(core) {
     buildPickers();
     // ?q=WORDS opens the view with their reading.
     const query = new URLSearchParams(location.search).get('q') ?? '';
-    typed.value = query;
+    // Text typed before the view was ready is kept where there is no query.
+    if (query !== '')
+        typed.value = query;
     read(wordsOf(query));
     view.dataset.ready = 'true';
 }
