@@ -41,8 +41,9 @@ std::vector<OwnText> ownTexts(const i18n::Messages &messages)
 
 std::string_view noScriptNote(const i18n::Messages &messages)
 {
-    return messages.tr("Reading the colours needs JavaScript and WebAssembly, which this browser does not run "
-                       "here: only the window is shown, and its buttons do nothing.");
+    return messages.tr(
+        "Reading the colours needs JavaScript and WebAssembly, which this browser does not run "
+        "here: only the window is shown, and its buttons do nothing.");
 }
 
 } // namespace page

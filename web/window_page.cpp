@@ -50,8 +50,8 @@ std::vector<Placed> allControls()
             const std::size_t column = colourcode::indexOf(band);
             const form::GridCell &cell = form::grid[static_cast<std::size_t>(colour)][column];
             const bool offered = colourcode::isOffered(band, colour);
-            placed.push_back({form::Kind::Button, nameOf(form::Kind::Button, cell.button), form::columnLeft[column],
-                form::rowTop(colour), form::cellWidth, form::cellHeight,
+            placed.push_back({form::Kind::Button, nameOf(form::Kind::Button, cell.button),
+                form::columnLeft[column], form::rowTop(colour), form::cellWidth, form::cellHeight,
                 offered ? colourcode::captionOf(colour) : form::inactiveCaption, cell.look, cell.tabOrder, {},
                 form::cellDescription(band, colour), colourcode::numberOf(band), colour, offered});
         }
@@ -196,21 +196,32 @@ NarrowLayout narrowLayout(const std::vector<Placed> &controls)
     int rowHeight = 0;
     for (std::size_t index = 0; index < beside.size(); ++index) {
         layout.places[beside[index]->name]
-            = {percent(margin + static_cast<double>(index) * (besideWidth + margin)), percent(besideWidth), rowTop};
+            = {percent(margin + static_cast<double>(index) * (besideWidth + margin)), percent(besideWidth),
+                rowTop};
         rowHeight = std::max(rowHeight, beside[index]->height);
     }
     layout.height = rowTop + rowHeight;
     return layout;
 }
 
-// Captions keep their spaces in the window; a sentence has them trimmed.
-std::string_view trimmed(std::string_view text, std::string_view also = {})
+// The window's texts keep their spaces and align with them; said, each run is one space.
+std::string spoken(std::string_view text)
 {
-    const std::string drop = " " + std::string(also);
-    const auto first = text.find_first_not_of(drop);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(drop) - first + 1);
+    std::string words;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        words += (words.empty() ? "" : " ") + std::string(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+// What a caption names: its first word (" Érték :     ": Érték).
+std::string nameIn(std::string_view caption)
+{
+    const std::string words = spoken(caption);
+    return words.substr(0, words.find(' '));
 }
 
 // The caption that stands before the box: the window's name for what the box holds.
@@ -267,18 +278,19 @@ std::string windowMarkup()
             std::string cell;
             if (control.band)
                 cell = " data-band=\"" + std::to_string(*control.band) + "\" data-colour=\""
-                    + std::to_string(control.colour) + "\" data-offered=\"" + (control.offered ? "true" : "false")
-                    + "\"";
+                    + std::to_string(control.colour) + "\" data-offered=\""
+                    + (control.offered ? "true" : "false") + "\"";
             markup += "<button type=\"button\" id=\"" + control.name + "\"" + cell + names + ">"
                 + escaped(control.caption) + "</button>\n";
             break;
         }
         case form::Kind::Edit:
-            markup += "<input type=\"text\" id=\"" + control.name + "\" autocomplete=\"off\" spellcheck=\"false\""
-                + names + ">\n";
+            markup += "<input type=\"text\" id=\"" + control.name
+                + "\" autocomplete=\"off\" spellcheck=\"false\"" + names + ">\n";
             break;
         case form::Kind::Label:
-            markup += "<span id=\"" + control.name + "\"" + names + ">" + escaped(control.caption) + "</span>\n";
+            markup
+                += "<span id=\"" + control.name + "\"" + names + ">" + escaped(control.caption) + "</span>\n";
             break;
         }
     }
@@ -294,12 +306,11 @@ std::string windowStyles()
     css += "#Form1{width:" + px(form::contentSize.width) + ";height:" + px(form::contentSize.height)
         + ";background:" + cssColour(form::windowLook.background.value_or(0)) + ";}\n";
     for (const Placed &control : controls)
-        css += "#Form1>#" + control.name + "{left:" + px(control.left) + ";top:" + px(control.top)
-            + ";width:" + px(control.width) + ";height:" + px(control.height) + ";" + lookRules(control.look)
-            + "}\n";
+        css += "#Form1>#" + control.name + "{left:" + px(control.left) + ";top:" + px(control.top) + ";width:"
+            + px(control.width) + ";height:" + px(control.height) + ";" + lookRules(control.look) + "}\n";
     // Narrower than the window: the page's width, with the buttons beside the grid under it.
-    css += "@media (max-width:" + px(form::contentSize.width - 1) + "){\n#Form1{width:100%;height:"
-        + px(narrow.height) + ";}\n";
+    css += "@media (max-width:" + px(form::contentSize.width - 1)
+        + "){\n#Form1{width:100%;height:" + px(narrow.height) + ";}\n";
     for (const auto &[name, place] : narrow.places)
         css += "#Form1>#" + name + "{left:" + number(place.left) + "%;top:" + px(place.top)
             + ";width:" + number(place.width) + "%;}\n";
@@ -309,18 +320,11 @@ std::string windowStyles()
 std::string resultSentence(const colourcode::BoxTexts &boxes, bool withTolerance)
 {
     using colourcode::Box;
-    // " Érték :     " names the value; " Tűrés  % " names the tolerance and then its unit.
-    std::string sentence = std::string(trimmed(captionOf(Box::Value), ":")) + ": " + boxes.text(Box::Value) + " "
-        + boxes.text(Box::Unit);
-    if (withTolerance) {
-        const std::string_view caption = trimmed(captionOf(Box::Tolerance));
-        const auto gap = caption.find(' ');
-        const std::string_view name = caption.substr(0, gap);
-        const std::string_view unit = gap == std::string_view::npos ? std::string_view{} : trimmed(caption.substr(gap));
-        sentence += ", " + std::string(name) + ": " + boxes.text(Box::Tolerance);
-        if (!unit.empty())
-            sentence += " " + std::string(unit);
-    }
+    // " Érték :     " names the value; " Tűrés  % " names the tolerance, whose box has its % too.
+    std::string sentence = nameIn(captionOf(Box::Value)) + ": " + spoken(boxes.text(Box::Value)) + " "
+        + spoken(boxes.text(Box::Unit));
+    if (withTolerance)
+        sentence += ", " + nameIn(captionOf(Box::Tolerance)) + ": " + spoken(boxes.text(Box::Tolerance));
     return sentence;
 }
 
