@@ -201,44 +201,48 @@ describe('the first HTML, without JavaScript', () => {
 });
 
 describe('the module arriving late', () => {
-    test('shifts nothing on screen, at a desktop\'s and a phone\'s size, in Hungarian and in English', async () => {
-        for (const viewport of [desktop, phone]) {
-            for (const [query, language] of [['', 'hu'], ['?lang=en', 'en'], ['?q=472', 'hu']]) {
-                const line = `${viewport.width} x ${viewport.height} ${query || 'plain'}`;
-                const { page, errors } = await openPage({ viewport });
-                await page.addInitScript(() => {
-                    window.layoutShift = 0;
-                    new PerformanceObserver((list) => {
-                        for (const entry of list.getEntries())
-                            if (!entry.hadRecentInput)
-                                window.layoutShift += entry.value;
-                    }).observe({ type: 'layout-shift', buffered: true });
-                });
-                const release = await holdModule(page);
-                await page.goto(`${site.origin}/index.html${query}`, { waitUntil: 'load' });
-                // The page as it stands before its module: in its language already.
-                await page.waitForTimeout(1000);
-                const before = await page.evaluate(() => ({
-                    language: document.documentElement.lang,
-                    heading: document.getElementById('markingsTitle').innerText,
-                    ready: document.getElementById('Form1').dataset.ready ?? null,
-                }));
-                assert.equal(before.ready, null, `${line}: the module is held`);
-                assert.equal(before.language, language, line);
-                release();
-                await untilReady(page);
-                await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 300))));
-                const after = await page.evaluate(() => ({
-                    language: document.documentElement.lang,
-                    heading: document.getElementById('markingsTitle').innerText,
-                    shift: window.layoutShift,
-                }));
-                assert.deepEqual([after.language, after.heading], [before.language, before.heading],
-                    `${line}: the texts stay`);
-                assert.ok(after.shift <= 0.02, `${line}: layout shift ${after.shift}`);
-                assert.deepEqual(errors, [], line);
-                await page.close();
-            }
+    test('shifts nothing on screen, at desktops\' and phones\' sizes, in Hungarian and in English', async () => {
+        // Also a tall desktop and a tall phone, where the pickers are on the first screen; an
+        // answer asked for by ?q= takes the room it needs there, which nothing can know before.
+        const tall = [{ width: 1280, height: 1400 }, { width: 412, height: 915 }];
+        const cases = [desktop, phone, ...tall].flatMap((viewport) => [['', 'hu'], ['?lang=en', 'en'], ['?q=472', 'hu']]
+            .filter(([query]) => !(tall.includes(viewport) && query.startsWith('?q=')))
+            .map(([query, language]) => [viewport, query, language]));
+        for (const [viewport, query, language] of cases) {
+            const line = `${viewport.width} x ${viewport.height} ${query || 'plain'}`;
+            const { page, errors } = await openPage({ viewport });
+            await page.addInitScript(() => {
+                window.layoutShift = 0;
+                new PerformanceObserver((list) => {
+                    for (const entry of list.getEntries())
+                        if (!entry.hadRecentInput)
+                            window.layoutShift += entry.value;
+                }).observe({ type: 'layout-shift', buffered: true });
+            });
+            const release = await holdModule(page);
+            await page.goto(`${site.origin}/index.html${query}`, { waitUntil: 'load' });
+            // The page as it stands before its module: in its language already.
+            await page.waitForTimeout(1000);
+            const before = await page.evaluate(() => ({
+                language: document.documentElement.lang,
+                heading: document.getElementById('markingsTitle').innerText,
+                ready: document.getElementById('Form1').dataset.ready ?? null,
+            }));
+            assert.equal(before.ready, null, `${line}: the module is held`);
+            assert.equal(before.language, language, line);
+            release();
+            await untilReady(page);
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 300))));
+            const after = await page.evaluate(() => ({
+                language: document.documentElement.lang,
+                heading: document.getElementById('markingsTitle').innerText,
+                shift: window.layoutShift,
+            }));
+            assert.deepEqual([after.language, after.heading], [before.language, before.heading],
+                `${line}: the texts stay`);
+            assert.ok(after.shift <= 0.02, `${line}: layout shift ${after.shift}`);
+            assert.deepEqual(errors, [], line);
+            await page.close();
         }
     });
 
