@@ -200,6 +200,36 @@ describe('the first HTML, without JavaScript', () => {
     });
 });
 
+describe('the page\'s own texts', () => {
+    test('are in the first HTML, those of the page\'s language alone shown, as the module words them', async () => {
+        for (const [query, tag] of [['', 'hu'], ['?lang=en', 'en']]) {
+            const { page } = await openPage();
+            const release = await holdModule(page);
+            await page.goto(`${site.origin}/index.html${query}`, { waitUntil: 'load' });
+            // Before the module: what the page shows, element by element.
+            const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((element) => element.id));
+            const shownBefore = await page.evaluate((all) => Object.fromEntries(all.map((id) =>
+                [id, document.getElementById(id).innerText ?? null])), ids);
+            release();
+            await untilReady(page);
+            const texts = await page.evaluate(async (language) => {
+                const { default: loadBindings } = await import('./bindings.js');
+                const core = await loadBindings();
+                return new core.Reader(core.languageOfTag(language)).ownTexts();
+            }, tag);
+            assert.ok(texts.length >= 19, `${tag}: ${texts.length} texts`);
+            for (const { id, attribute, text } of texts) {
+                assert.ok(ids.includes(id), `${tag}: #${id} is in the page`);
+                if (attribute)
+                    assert.equal(await page.getAttribute(`#${id}`, attribute), text, `${tag}: #${id}'s ${attribute}`);
+                else
+                    assert.equal(shownBefore[id], text, `${tag}: #${id} before the module`);
+            }
+            await page.close();
+        }
+    });
+});
+
 describe('the module arriving late', () => {
     test('shifts nothing on screen, at desktops\' and phones\' sizes, in Hungarian and in English', async () => {
         // Also a tall desktop and a tall phone, where the pickers are on the first screen; an
