@@ -110,6 +110,20 @@ check('written() names the boxes the last pick or OK wrote, and no other', () =>
     state.delete();
 });
 
+check('result() says what OK gave in the window\'s captions, the tolerance once OK wrote it', () => {
+    const cases = [
+        [['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'], 'Érték: 4.700 kOhm, Tűrés: 1 %'],
+        [['Sárga', 'Ibolya', 'Fekete', 'Vörös'], 'Érték: 47.000 kOhm'],
+        [[], 'Érték: 0.000 Ohm'],
+    ];
+    for (const [captions, said] of cases) {
+        const { state } = windowWith(captions);
+        state.evaluate();
+        assert.equal(state.result(), said, captions.join(' '));
+        state.delete();
+    }
+});
+
 const english = new core.Reader(core.Language.English);
 const hungarian = new core.Reader(core.Language.Hungarian);
 
