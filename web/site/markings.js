@@ -282,7 +282,7 @@ export function startMarkingsView(core) {
         }
         const result = reader.read(words);
         if (!fromPicks)
-            pickersFollow(result.drawing.bands);
+            pickersFollow(result.drawing.bands, words.length);
         show(result);
     }
 
@@ -299,34 +299,36 @@ export function startMarkingsView(core) {
     // language links keep them.
     const encodingParameters = /** @type {const} */ ({ value: 'encode', tolerance: 'tolerance',
         tempco: 'tempco', bandCount: 'bands' });
-    /** @param {(parameters: URLSearchParams) => void} change */
-    function changeAddress(change) {
+    // Sets the address's q and encoding parameters, each to its text or away for null; those
+    // it keeps stay in their place.
+    /** @param {Record<string, string | null>} wanted */
+    function changeAddress(wanted) {
         const address = new URL(location.href);
-        address.searchParams.delete('q');
-        for (const name of Object.values(encodingParameters))
-            address.searchParams.delete(name);
-        change(address.searchParams);
+        for (const name of ['q', ...Object.values(encodingParameters)]) {
+            const value = wanted[name] ?? null;
+            if (value === null)
+                address.searchParams.delete(name);
+            else
+                address.searchParams.set(name, value);
+        }
         history.replaceState(null, '', address);
         linkLanguages();
     }
 
     /** @param {string[]} words */
     function remember(words) {
-        changeAddress((parameters) => {
-            if (words.length > 0)
-                parameters.set('q', words.join(' '));
-        });
+        changeAddress({ q: words.length > 0 ? words.join(' ') : null });
     }
 
     /** @param {EncodingRequest} request */
     function rememberEncoding(request) {
-        changeAddress((parameters) => {
-            for (const [field, name] of Object.entries(encodingParameters)) {
-                const value = request[/** @type {keyof EncodingRequest} */ (field)];
-                if (value !== null)
-                    parameters.set(name, String(value));
-            }
-        });
+        /** @type {Record<string, string | null>} */
+        const wanted = {};
+        for (const [field, name] of Object.entries(encodingParameters)) {
+            const value = request[/** @type {keyof EncodingRequest} */ (field)];
+            wanted[name] = value === null ? null : String(value);
+        }
+        changeAddress(wanted);
     }
 
     /** @param {string} text */
@@ -426,15 +428,17 @@ export function startMarkingsView(core) {
     }
 
     // The pickers set to the bands drawn, each a list of colours, as far as they offer them; a
-    // drawing of no marking they have (none, a zero-ohm link) leaves them empty.
-    /** @param {DrawnBand[]} bands */
-    function pickersFollow(bands) {
+    // drawing of no marking they have (none, a zero-ohm link) leaves them empty, at the count
+    // asked for where there is one.
+    /** @param {DrawnBand[]} bands @param {number} countAsked */
+    function pickersFollow(bands, countAsked) {
         const marking = markingOf(bands.length);
         if (marking) {
             bandCount = bands.length;
             picks = bands.map((colours) => [...colours]);
             several = bands.map((colours) => colours.length > 1);
         } else {
+            bandCount = markingOf(countAsked) ? countAsked : bandCount;
             picks = [];
             several = [];
         }
@@ -496,7 +500,7 @@ export function startMarkingsView(core) {
     function encode(request) {
         showAgain = () => encode(request);
         const result = reader.encode(request);
-        pickersFollow(result.drawing.bands);
+        pickersFollow(result.drawing.bands, request.bandCount);
         rememberEncoding(request);
         show(result);
     }
