@@ -559,9 +559,9 @@ public:
             const auto digit = markings::digitOf(colour);
             const ExactValue multiplier = ExactValue::of(1, markings::multiplierExponentOf(colour));
             // TRANSLATORS: a multiplier in the colour chart: "×10 kΩ".
+            std::string times = format(tr("×%s"), {ohms(multiplier)});
             chart.rows.push_back({caption(colour),
-                {chartCell(digit ? std::optional(std::to_string(*digit)) : std::nullopt),
-                    format(tr("×%s"), {ohms(multiplier)})}});
+                {chartCell(digit ? std::optional(std::to_string(*digit)) : std::nullopt), std::move(times)}});
         }
         addRoleColumns(chart, Role::Tolerance, trc("colour chart", "Tolerance"));
         addRoleColumns(chart, Role::TemperatureCoefficient, trc("colour chart", "Temperature coefficient"));

@@ -10,7 +10,6 @@
 /** @typedef {import('./bindings.js').Fact} Fact */
 /** @typedef {import('./bindings.js').Language} Language */
 /** @typedef {import('./bindings.js').ListingTexts} ListingTexts */
-/** @typedef {import('./bindings.js').ColourChart} ColourChart */
 /** @typedef {import('./bindings.js').EncodingRequest} EncodingRequest */
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
