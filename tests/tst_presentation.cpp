@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -101,6 +103,8 @@ private slots:
     void pickersNameTheirBands();
     void hungarianAnswersHaveNoEnglishOrCommandLine_data();
     void hungarianAnswersHaveNoEnglishOrCommandLine();
+    void theColourChartHoldsTheCode_data();
+    void theColourChartHoldsTheCode();
 };
 
 void TestPresentation::valuesKeepTheirDigitsWithTheirPrefix_data()
@@ -301,6 +305,22 @@ void TestPresentation::theWindowsTextsGoWithTheWindowsPicks()
     QCOMPARE(::fact(answer, "The window's texts"), fact);
     const Answer inHungarian = Presenter(Language::Hungarian).read(wordsOf(words));
     QCOMPARE(::fact(inHungarian, "Az ablak szövegei").isEmpty(), fact.isEmpty());
+    // In pieces, a box's text each, with what parts them between: the page breaks a narrow
+    // line only there.
+    for (const page::Fact &each : answer.sections.front()) {
+        if (!each.windowTexts) {
+            QVERIFY(each.pieces.empty());
+            continue;
+        }
+        QStringList boxes, between;
+        for (std::size_t i = 0; i < each.pieces.size(); ++i)
+            (i % 2 == 0 ? boxes : between) << QString::fromStdString(each.pieces[i]);
+        QStringList expected{value, unit};
+        if (!tolerance.isEmpty())
+            expected << tolerance;
+        QCOMPARE(boxes, expected);
+        QCOMPARE(between, tolerance.isEmpty() ? QStringList{" "} : QStringList({" ", ", "}));
+    }
 }
 
 void TestPresentation::drawingsNameEveryBand_data()
@@ -496,14 +516,28 @@ void TestPresentation::valuesAreEncoded_data()
         << "1" << QString() << AnswerKind::Marking
         << "Színek 5 sávval (4k7 1): Sárga Ibolya Fekete Barna Barna"
         << bands({{"Sárga"}, {"Ibolya"}, {"Fekete"}, {"Barna"}, {"Barna"}});
-    QTest::newRow("band 5 left without a tolerance")
-        << english << 5 << "4k7" << QString() << QString() << AnswerKind::Marking
-        << "Colours with 5 bands (4k7): Sárga Ibolya Fekete Barna - (no colour in band 5)"
-        << bands({{"Sárga"}, {"Ibolya"}, {"Fekete"}, {"Barna"}, {}});
-    QTest::newRow("without a tolerance, in Hungarian")
-        << Language::Hungarian << 5 << "4k7" << QString() << QString() << AnswerKind::Marking
-        << "Színek 5 sávval (4k7): Sárga Ibolya Fekete Barna - (a(z) 5. sáv színe nélkül)"
-        << bands({{"Sárga"}, {"Ibolya"}, {"Fekete"}, {"Barna"}, {}});
+    // A part's five bands have a tolerance band, which the window may leave unpicked: the
+    // page asks for it, as for four and six bands.
+    QTest::newRow("five bands ask for a tolerance")
+        << english << 5 << "4k7" << QString() << QString() << AnswerKind::Prompt
+        << "A marking of 5 bands needs a tolerance: type one too." << Bands{};
+    QTest::newRow("a tolerance asked for, in Hungarian")
+        << Language::Hungarian << 5 << "4k7" << QString() << QString() << AnswerKind::Prompt
+        << "5 sávos jelöléshez tűrés kell: adja meg azt is." << Bands{};
+    QTest::newRow("six bands ask for a tolerance")
+        << english << 6 << "4k7" << QString() << "25" << AnswerKind::Prompt
+        << "A marking of 6 bands needs a tolerance: type one too." << Bands{};
+    QTest::newRow("six bands ask for a temperature coefficient")
+        << english << 6 << "4k7"
+        << "1" << QString() << AnswerKind::Prompt << "Six bands need a temperature coefficient: type one too."
+        << Bands{};
+    QTest::newRow("a value that is none is refused before a tolerance is asked for")
+        << english << 5 << "4x7" << QString() << QString() << AnswerKind::Refusal
+        << "This value cannot be marked so: '4x7' is not a value; write it like 4.7k, 4K7, 4700, 2R2 or 2.2M"
+        << Bands{};
+    QTest::newRow("a zero-ohm link at five bands needs no tolerance")
+        << english << 5 << "0" << QString() << QString() << AnswerKind::Marking
+        << "Colours with 1 band (0): Fekete" << bands({{"Fekete"}});
     QTest::newRow("six bands") << english << 6 << "10k"
                                << "0.1"
                                << "25" << AnswerKind::Marking
@@ -512,9 +546,9 @@ void TestPresentation::valuesAreEncoded_data()
                                       {{"Barna"}, {"Fekete"}, {"Fekete"}, {"Vörös"}, {"Ibolya"}, {"Sárga"}});
     QTest::newRow("a zero-ohm link") << english << 4 << "0" << QString() << QString() << AnswerKind::Marking
                                      << "Colours with 1 band (0): Fekete" << bands({{"Fekete"}});
-    QTest::newRow("four bands need a tolerance")
-        << english << 4 << "4k7" << QString() << QString() << AnswerKind::Refusal
-        << "This value cannot be marked so: a marking of 4 bands needs a tolerance" << Bands{};
+    QTest::newRow("four bands ask for a tolerance")
+        << english << 4 << "4k7" << QString() << QString() << AnswerKind::Prompt
+        << "A marking of 4 bands needs a tolerance: type one too." << Bands{};
     QTest::newRow("a negative value")
         << english << 5 << "-5"
         << "1" << QString() << AnswerKind::Refusal
@@ -638,6 +672,66 @@ void TestPresentation::hungarianAnswersHaveNoEnglishOrCommandLine()
         QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
     for (const QString &text : textsOf(Presenter(Language::English).read(wordsOf(words))))
         QVERIFY2(!text.contains("--"), qPrintable(text));
+}
+
+void TestPresentation::theColourChartHoldsTheCode_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("note");
+    // A few rows of IEC 60062's colour code, as a chart prints them: the caption, then the
+    // digit, the multiplier, the tolerance and the temperature coefficient.
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("in English")
+        << Language::English
+        << QStringList{"Colour", "Digit", "Multiplier", "Tolerance", "Temperature coefficient"}
+        << "A marking of 3 bands has no tolerance band: it marks 20 %."
+        << QList<QStringList>{{"Ezüst", "–", "×0.01 Ω", "10 %", "–"},
+               {"Fekete", "0", "×1 Ω", "–", "250 ppm/K"}, {"Barna", "1", "×10 Ω", "1 %", "100 ppm/K"},
+               {"Narancs", "3", "×1 kΩ", "0.05 %", "15 ppm/K"}, {"Kék", "6", "×1 MΩ", "0.25 %", "10 ppm/K"},
+               {"Fehér", "9", "×1 GΩ", "–", "–"}, {"Rózsaszín", "–", "×0.001 Ω", "–", "–"}};
+    QTest::newRow("in Hungarian") << Language::Hungarian
+                                  << QStringList{"Szín", "Számjegy", "Szorzó", "Tűrés", "Hőfoktényező"}
+                                  << "3 sávos jelölésen nincs tűréssáv: tűrése 20 %."
+                                  << QList<QStringList>{{"Arany", "–", "×0,1 Ω", "5 %", "–"},
+                                         {"Sárga", "4", "×10 kΩ", "0,02 %", "25 ppm/K"},
+                                         {"Szürke", "8", "×100 MΩ", "0,01 %", "1 ppm/K"}};
+}
+
+void TestPresentation::theColourChartHoldsTheCode()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, note);
+    QFETCH(QList<QStringList>, rows);
+    const page::ColourChart chart = Presenter(language).colourChart();
+    QStringList shownHeadings;
+    for (const std::string &heading : chart.headings)
+        shownHeadings << QString::fromStdString(heading);
+    QCOMPARE(shownHeadings, headings);
+    QCOMPARE(QString::fromStdString(chart.note), note);
+    QVERIFY(!chart.title.empty());
+    // The window's twelve colours and pink, each once, silver first and pink last.
+    QCOMPARE(chart.rows.size(), std::size_t{13});
+    QStringList captions;
+    for (const page::ChartRow &row : chart.rows) {
+        QCOMPARE(row.cells.size(), chart.headings.size() - 1);
+        captions << QString::fromStdString(row.caption);
+    }
+    QCOMPARE(captions.front(), QString("Ezüst"));
+    QCOMPARE(captions.back(), QString("Rózsaszín"));
+    QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 13);
+    for (const QStringList &expected : rows) {
+        const auto row
+            = std::find_if(chart.rows.begin(), chart.rows.end(), [&expected](const page::ChartRow &row) {
+                  return QString::fromStdString(row.caption) == expected.front();
+              });
+        QVERIFY2(row != chart.rows.end(), qPrintable(expected.front()));
+        QStringList shown{QString::fromStdString(row->caption)};
+        for (const std::string &cell : row->cells)
+            shown << QString::fromStdString(cell);
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPresentation)

@@ -131,6 +131,7 @@ const workedPicks = ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'];
 describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
     // Each state is reached on a fresh page; only the window's own colour pairs may be too faint.
     const phone = { viewport: { width: 360, height: 740 }, device: { isMobile: true, hasTouch: true } };
+    const narrowPhone = { viewport: { width: 320, height: 640 }, device: { isMobile: true, hasTouch: true } };
     const states = [
         ['fresh, at 800 x 600', {}, async () => {}],
         ['after picks and OK', {}, async (page, table) => {
@@ -174,6 +175,23 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
                     assert.match(await page.textContent('#answer'), /1K0F/);
                     assert.equal(await page.getAttribute('html', 'lang'), language);
                 }],
+            // On the narrowest phone: six bands, look-alike colours, an encoding's link, the
+            // tolerance asked for, and the colour chart in its narrow layout.
+            [`in ${language}, with six bands at 320 px`, { ...narrowPhone, query: `?q=barna%20fekete%20fekete%20barna%20barna%20barna&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /1K0F/)],
+            [`in ${language}, with look-alike colours at 320 px`, { ...narrowPhone, query: `?q=barna%2Fv%C3%B6r%C3%B6s%2Fnarancs%20fekete%20fekete%20barna%20barna&lang=${language}` },
+                async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
+            [`in ${language}, with an encoding's address at 320 px`, { ...narrowPhone, query: `?encode=4k7&tolerance=1&bands=5&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/)],
+            [`in ${language}, with the tolerance asked for`, { query: `?lang=${language}` }, async (page) => {
+                await page.fill('#encodeValue', '4k7');
+                await page.click('#encodeForm button');
+                assert.match(await page.textContent('#answer'), language === 'hu' ? /tűrés kell/ : /needs a tolerance/);
+            }],
+            [`in ${language}, with the colour chart in sight at 320 px`, { ...narrowPhone, query: `?lang=${language}` }, async (page) => {
+                await page.locator('#markings .chart').scrollIntoViewIfNeeded();
+                assert.equal(await page.locator('#markings .chartTable tbody tr').count(), 13);
+            }],
         ]),
     ];
     for (const [state, { viewport, device, query }, reach] of states) {

@@ -190,7 +190,7 @@ check('each reading has the native szinkod\'s ohms and colours', () => {
 // Values to encode, as the native szinkod's --encode takes them.
 const encodings = [
     [5, '4k7', '1', null], [4, 'R47', '5', null], [6, '10k', '0.1', '25'], [3, '4k7', null, null],
-    [5, '2.2M', '0,25', null], [5, '4k7', null, null], [5, '0', null, null],
+    [5, '2.2M', '0,25', null], [5, '0', null, null],
 ];
 check('each encoding has the native szinkod\'s colours', () => {
     for (const [bandCount, value, tolerance, tempco] of encodings) {
@@ -201,6 +201,25 @@ check('each encoding has the native szinkod\'s colours', () => {
         assert.deepEqual(answer.drawing.bands, json.colours.map((caption) => (caption === null ? [] : [caption])),
             words.join(' '));
     }
+});
+
+// szinkod leaves five bands' band 5 unpicked without a tolerance, as the window may; the page
+// asks for one, as it does for four and six bands.
+check('five bands without a tolerance are asked for one', () => {
+    assert.equal(nativeJson(['--json', '--encode', '--', '4k7']).colours[4], null);
+    const answer = hungarian.encode({ bandCount: 5, value: '4k7', tolerance: null, tempco: null });
+    assert.equal(answer.kind, 'prompt');
+    assert.deepEqual(answer.drawing.bands, []);
+});
+
+check('the colour chart: a row a marking colour, a cell a heading', () => {
+    const chart = english.colourChart();
+    assert.equal(chart.title, 'Colour chart');
+    assert.equal(chart.headings.length, 5);
+    assert.deepEqual(chart.rows.map((row) => row.caption), english.markingTable().colours.map((colour) => colour.caption));
+    for (const row of chart.rows)
+        assert.equal(row.cells.length, chart.headings.length - 1, row.caption);
+    assert.deepEqual(chart.rows.find((row) => row.caption === 'Zöld').cells, ['5', '×100 kΩ', '0.5 %', '20 ppm/K']);
 });
 
 check('each reader answers in its language', () => {

@@ -304,6 +304,7 @@ val factsOf(const page::Facts &facts)
         entry.set("term", fact.term);
         entry.set("text", fact.text);
         entry.set("windowTexts", fact.windowTexts);
+        entry.set("pieces", arrayOf(fact.pieces, [](const std::string &piece) { return val(piece); }));
         return entry;
     });
 }
@@ -409,6 +410,26 @@ public:
 
     val drawing(const val &bands) const { return drawingOf(presenter_.drawing(bandsOf(bands))); }
 
+    // The colour chart: its headings, and a row a marking colour, its caption and its cells.
+    val colourChart() const
+    {
+        const page::ColourChart chart = presenter_.colourChart();
+        const auto texts = [](const std::vector<std::string> &items) {
+            return arrayOf(items, [](const std::string &text) { return val(text); });
+        };
+        val result = val::object();
+        result.set("title", chart.title);
+        result.set("headings", texts(chart.headings));
+        result.set("rows", arrayOf(chart.rows, [&texts](const page::ChartRow &row) {
+            val entry = val::object();
+            entry.set("caption", row.caption);
+            entry.set("cells", texts(row.cells));
+            return entry;
+        }));
+        result.set("note", chart.note);
+        return result;
+    }
+
     // The marking colours (index and caption, which is also the band word), and for each band
     // count the bands, first band first: what the band means, its names in the language, and
     // the colours it can carry.
@@ -481,5 +502,6 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("readPicks", &Reader::readPicks)
         .function("encode", &Reader::encode)
         .function("drawing", &Reader::drawing)
+        .function("colourChart", &Reader::colourChart)
         .function("markingTable", &Reader::markingTable);
 }

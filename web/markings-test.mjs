@@ -350,7 +350,7 @@ describe('the markings view', () => {
         assert.deepEqual([address.searchParams.get('lang'), address.searchParams.get('q')],
             ['en', 'sárga ibolya fekete barna barna']);
         assert.equal(await link('English').getAttribute('aria-current'), 'true');
-        assert.equal(await page.getAttribute('#encodeValue', 'placeholder'), '4k7');
+        assert.equal(await page.getAttribute('#encodeValue', 'placeholder'), 'e.g. 4k7');
         assert.equal(await choiceOf(page, 1, 'Sárga', 'en').isChecked(), true, 'the picks are kept');
         assert.equal(await severalOf(page, 2, 'en').textContent(), 'several colours');
         // Read again in English, then back.
@@ -557,10 +557,11 @@ describe('the markings view', () => {
             ['6', '10k', '0.1', '25', 'Színek 6 sávval (10k 0.1 25): Barna Fekete Fekete Vörös Ibolya Sárga'],
             ['3', '4k7', '', '', 'Színek 3 sávval (4k7): Sárga Ibolya Vörös'],
             ['5', '2.2M', '0,25', '', 'Színek 5 sávval (2.2M 0,25): Vörös Vörös Fekete Sárga Kék'],
-            ['5', '4k7', '', '', 'Színek 5 sávval (4k7): Sárga Ibolya Fekete Barna - (a(z) 5. sáv színe nélkül)'],
+            // szinkod leaves band 5 unpicked without a tolerance, as the window may; the page asks.
+            ['5', '4k7', '', '', '5 sávos jelöléshez tűrés kell: adja meg azt is.'],
             ['4', '0', '', '', 'Színek 1 sávval (0): Fekete'],
             ['3', '4k71', '', '', null],
-            ['4', '4k7', '', '', 'Ez az érték így nem jelölhető: 4 sávos jelöléshez tűrés kell'],
+            ['4', '4k7', '', '', '4 sávos jelöléshez tűrés kell: adja meg azt is.'],
             ['5', '-5', '1', '', null],
         ];
         const { page, seen } = await openView();
@@ -578,7 +579,9 @@ describe('the markings view', () => {
             const line = `--bands ${bands} --encode ${words.join(' ')}`;
             if (expected !== null)
                 assert.equal(view.answer, expected, line);
-            if (json === null) {
+            if (expected?.endsWith('adja meg azt is.')) {
+                assert.deepEqual(view.bands, [], `${line}: nothing drawn while the tolerance is asked for`);
+            } else if (json === null) {
                 assert.match(view.answer, /^Ez az érték így nem jelölhető: /, line);
                 assert.doesNotMatch(view.answer, englishWords, line);
                 assertNoCommandLine(view.answer, line);

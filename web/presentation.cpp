@@ -220,10 +220,10 @@ public:
         const std::string term(trc("fact", "The window's texts"));
         if (reading.window) {
             const markings::WindowTexts &boxes = *reading.window;
-            std::string text = boxes.value + " " + boxes.unit;
+            std::vector<std::string> pieces{boxes.value, " ", boxes.unit};
             if (!boxes.tolerance.empty())
-                text += ", " + boxes.tolerance;
-            return Fact{term, text, true};
+                pieces.insert(pieces.end(), {", ", boxes.tolerance});
+            return Fact{term, joined(pieces, ""), true, std::move(pieces)};
         }
         if (reading.beyondWindow == 0)
             return std::nullopt;
@@ -476,6 +476,106 @@ public:
         return answer;
     }
 
+    // A request short of what its marking has a band for: the tolerance or the temperature
+    // coefficient to type too.
+    Answer missing(const markings::Refusal &why) const
+    {
+        Answer answer;
+        answer.kind = AnswerKind::Prompt;
+        if (why.kind == markings::RefusalKind::TempcoMissing)
+            answer.summary = tr("Six bands need a temperature coefficient: type one too.");
+        else
+            answer.summary = format(trn("A marking of %s band needs a tolerance: type one too.",
+                                        "A marking of %s bands needs a tolerance: type one too.", why.count),
+                {std::to_string(why.count)});
+        answer.drawing = drawing({}, {});
+        return answer;
+    }
+
+    // A colour's code in the chart, or the sign of none.
+    std::string chartCell(std::optional<std::string> text) const
+    {
+        // TRANSLATORS: a cell of the colour chart for a colour that marks nothing there.
+        return text ? std::move(*text) : std::string(trc("colour chart", "–"));
+    }
+
+    // A chart's columns for what the bands of one role mark (the tolerance, the temperature
+    // coefficient): one column for the band counts that agree, with its heading, in its counts'
+    // order.
+    void addRoleColumns(ColourChart &chart, Role role, std::string_view heading) const
+    {
+        struct Column {
+            std::vector<std::size_t> counts;
+            std::vector<std::string> cells;
+        };
+        std::vector<Column> columns;
+        std::size_t countsWithRole = 0;
+        for (std::size_t count = markings::fewestBands; count <= markings::mostBands; ++count) {
+            const auto roles = markings::rolesOf(count);
+            const auto place = std::find(roles.begin(), roles.end(), role);
+            if (place == roles.end())
+                continue;
+            ++countsWithRole;
+            const auto band = colourcode::bandAt(static_cast<std::size_t>(place - roles.begin()));
+            std::vector<std::string> cells;
+            for (const markings::ColourIndex colour : markings::markingColours) {
+                const markings::ColourCode &code = markings::fullCodeOf(colour);
+                std::optional<std::string> text;
+                if (markings::offers(count, band, colour))
+                    text = role == Role::Tolerance ? percent(code.toleranceBasisPoints)
+                                                   : ppm(code.ppmPerKelvin);
+                cells.push_back(chartCell(std::move(text)));
+            }
+            const auto same = std::find_if(columns.begin(), columns.end(),
+                [&cells](const Column &column) { return column.cells == cells; });
+            if (same != columns.end())
+                same->counts.push_back(count);
+            else
+                columns.push_back({{count}, std::move(cells)});
+        }
+        for (Column &column : columns) {
+            std::string title(heading);
+            if (column.counts.size() < countsWithRole) {
+                std::vector<std::string> counts;
+                for (const std::size_t count : column.counts)
+                    counts.push_back(std::to_string(count));
+                // TRANSLATORS: a column of the colour chart for some band counts only:
+                // "Tolerance, 4, 5 bands".
+                title = format(tr("%1$s, %2$s bands"), {title, joined(counts, ", ")});
+            }
+            chart.headings.push_back(std::move(title));
+            for (std::size_t row = 0; row < chart.rows.size(); ++row)
+                chart.rows[row].cells.push_back(std::move(column.cells[row]));
+        }
+    }
+
+    ColourChart colourChart() const
+    {
+        ColourChart chart;
+        chart.title = tr("Colour chart");
+        chart.headings = {std::string(trc("colour chart", "Colour")),
+            std::string(trc("colour chart", "Digit")), std::string(trc("colour chart", "Multiplier"))};
+        for (const markings::ColourIndex colour : markings::markingColours) {
+            const auto digit = markings::digitOf(colour);
+            const ExactValue multiplier = ExactValue::of(1, markings::multiplierExponentOf(colour));
+            // TRANSLATORS: a multiplier in the colour chart: "×10 kΩ".
+            std::string times = format(tr("×%s"), {ohms(multiplier)});
+            chart.rows.push_back({caption(colour),
+                {chartCell(digit ? std::optional(std::to_string(*digit)) : std::nullopt), std::move(times)}});
+        }
+        addRoleColumns(chart, Role::Tolerance, trc("colour chart", "Tolerance"));
+        addRoleColumns(chart, Role::TemperatureCoefficient, trc("colour chart", "Temperature coefficient"));
+        for (std::size_t count = markings::fewestBands; count <= markings::mostBands; ++count) {
+            const auto roles = markings::rolesOf(count);
+            if (std::find(roles.begin(), roles.end(), Role::Tolerance) == roles.end())
+                chart.note += (chart.note.empty() ? "" : " ")
+                    + format(trn("A marking of %1$s band has no tolerance band: it marks %2$s.",
+                                 "A marking of %1$s bands has no tolerance band: it marks %2$s.", count),
+                        {std::to_string(count), percent(markings::noToleranceBandBasisPoints)});
+        }
+        return chart;
+    }
+
 private:
     const i18n::Messages &messages_;
 };
@@ -535,10 +635,27 @@ Answer Presenter::encode(const markings::EncodingRequest &request) const
 {
     const Words wording(messages_);
     const auto marking = markings::encodeTyped(request);
-    if (const auto *why = std::get_if<markings::Refusal>(&marking))
+    if (const auto *why = std::get_if<markings::Refusal>(&marking)) {
+        if (why->kind == markings::RefusalKind::ToleranceMissing
+            || why->kind == markings::RefusalKind::TempcoMissing)
+            return wording.missing(*why);
         // TRANSLATORS: why a value has no marking; %s is the reason.
         return wording.refused(messages_.tr("This value cannot be marked so: %s"), *why);
-    return wording.marking(std::get<Marking>(marking), request);
+    }
+    // The core leaves five bands' tolerance band unpicked, as the window may; a part has one.
+    const Marking &colours = std::get<Marking>(marking);
+    if (!request.tolerance && colours.size() == colourcode::windowBandCount
+        && !colours[colourcode::indexOf(colourcode::Band::Tolerance)]) {
+        markings::Refusal why{markings::RefusalKind::ToleranceMissing};
+        why.count = colours.size();
+        return wording.missing(why);
+    }
+    return wording.marking(colours, request);
+}
+
+ColourChart Presenter::colourChart() const
+{
+    return Words(messages_).colourChart();
 }
 
 Drawing Presenter::drawing(std::span<const DrawnBand> bands, std::string note) const

@@ -40,6 +40,9 @@ struct Drawing {
 struct Fact {
     std::string term, text;
     bool windowTexts = false; // the window's boxes' texts, their spaces kept
+    // For the window's texts, the text in pieces: each box's text, to be kept whole, and
+    // between two of them what parts them, where a narrow screen may break the line.
+    std::vector<std::string> pieces{};
 };
 using Facts = std::vector<Fact>;
 
@@ -88,6 +91,19 @@ struct BandTexts {
     std::string several; // the name of its switch to several colours
 };
 
+// The colour chart: each marking colour with what it marks in every band it can stand in.
+struct ChartRow {
+    std::string caption;            // the colour's caption, its band word
+    std::vector<std::string> cells; // under the headings after the colour's
+};
+
+struct ColourChart {
+    std::string title;
+    std::vector<std::string> headings; // the colour's first
+    std::vector<ChartRow> rows;        // the marking colours in the core's order
+    std::string note;                  // what the table leaves unsaid: three bands' tolerance
+};
+
 // The page's words in one language.
 class Presenter {
 public:
@@ -102,7 +118,10 @@ public:
     // The pickers' bands, each the captions picked in it, ? for any colour: a prompt while a
     // band has none, else the reading of their words.
     Answer readPicks(std::span<const DrawnBand> picks) const;
+    // The colours of a value, or a prompt for a tolerance or temperature coefficient that the
+    // marking has a band for and the request lacks.
     Answer encode(const markings::EncodingRequest &request) const;
+    ColourChart colourChart() const;
 
     Drawing drawing(std::span<const DrawnBand> bands, std::string note = {}) const;
     std::vector<BandTexts> bandTexts(std::size_t bandCount) const;

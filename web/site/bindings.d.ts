@@ -90,6 +90,11 @@ export interface Fact {
     text: string;
     /** The window's boxes' texts, whose spaces are kept. */
     windowTexts: boolean;
+    /**
+     * For the window's texts, the text in pieces: at even places a box's text, kept whole; at
+     * odd places what parts two of them, where the line may break. Empty for other facts.
+     */
+    pieces: string[];
 }
 
 export interface Candidate {
@@ -166,6 +171,17 @@ export interface MarkingTable {
     markings: { bandCount: number; bands: MarkingBand[] }[];
 }
 
+/** The colour chart: every marking colour and what it marks, in the reader's language. */
+export interface ColourChart {
+    title: string;
+    /** The colour's heading first, then one a cell of each row. */
+    headings: string[];
+    /** The marking colours, their captions (the band words) and their cells. */
+    rows: { caption: string; cells: string[] }[];
+    /** What the table leaves unsaid (three bands' tolerance). */
+    note: string;
+}
+
 /** The markings view's reader in one language. */
 export interface Reader extends Owned {
     /** The language's tag, for <html lang>. */
@@ -180,7 +196,9 @@ export interface Reader extends Owned {
     read(words: string[]): Answer;
     /** The pickers' bands: a prompt while one has no colour, else their reading. */
     readPicks(picks: DrawnBand[]): Answer;
+    /** The colours of a value, or a prompt for the tolerance or temperature coefficient its bands need. */
     encode(request: EncodingRequest): Answer;
+    colourChart(): ColourChart;
     /** The drawing of bands as they are, with nothing read. */
     drawing(bands: DrawnBand[]): Drawing;
     markingTable(): MarkingTable;

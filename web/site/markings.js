@@ -10,6 +10,7 @@
 /** @typedef {import('./bindings.js').Fact} Fact */
 /** @typedef {import('./bindings.js').Language} Language */
 /** @typedef {import('./bindings.js').ListingTexts} ListingTexts */
+/** @typedef {import('./bindings.js').EncodingRequest} EncodingRequest */
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const unknownWord = '?';
@@ -175,8 +176,10 @@ export function startMarkingsView(core) {
             }
             const { place, name } = drawing.legend[index];
             const swatches = colours.length === 0 ? [swatchElement(null)] : colours.map(swatchElement);
-            legend.append(element('li', {}, element('span', { class: 'place', text: place }), ...swatches,
-                element('span', { class: 'name', text: name })));
+            // The colours go under their place as one, when the line is too narrow for both.
+            legend.append(element('li', {}, element('span', { class: 'place', text: place }),
+                element('span', { class: 'colours' }, element('span', { class: 'swatches' }, ...swatches),
+                    element('span', { class: 'name', text: name }))));
         });
         if (drawing.note)
             legend.append(element('li', { class: 'note', text: drawing.note }));
@@ -186,10 +189,19 @@ export function startMarkingsView(core) {
     function factList(facts) {
         const list = element('dl', { class: 'facts' });
         for (const fact of facts) {
-            const text = fact.windowTexts ? element('span', { class: 'window', text: fact.text }) : fact.text;
+            const text = fact.windowTexts ? windowTexts(fact) : fact.text;
             list.append(element('dt', { text: fact.term }), element('dd', {}, text));
         }
         return list;
+    }
+
+    // The window's texts as its boxes show them, spaces kept: a narrow screen breaks the line
+    // only between two boxes.
+    /** @param {Fact} fact */
+    function windowTexts(fact) {
+        const pieces = fact.pieces.length > 0 ? fact.pieces : [fact.text];
+        return element('span', { class: 'window' }, ...pieces.map((piece, index) =>
+            (index % 2 === 0 ? element('span', { class: 'box', text: piece }) : piece)));
     }
 
     /** @param {ListingTexts} listing */
@@ -204,11 +216,19 @@ export function startMarkingsView(core) {
             element('ol', { class: 'candidates', tabindex: '0', 'aria-label': listing.label }, ...items)];
     }
 
+    // Whether the next answer shown is brought into sight: one the user asked for below it, or
+    // one a link opened with.
+    let bringIntoSight = false;
+
     /** @param {Answer} result */
     function show(result) {
         draw(result.drawing);
         answer.textContent = result.summary;
         details.replaceChildren(...(result.listing ? candidateList(result.listing) : result.sections.map(factList)));
+        if (bringIntoSight) {
+            bringIntoSight = false;
+            showAnswer();
+        }
     }
 
     // What the view shows again in another language.
@@ -222,29 +242,54 @@ export function startMarkingsView(core) {
             return;
         }
         const result = reader.read(words);
-        if (!fromPicks && (result.kind === 'reading' || result.kind === 'listing'))
-            pickAs(result.drawing.bands);
+        if (!fromPicks)
+            pickersFollow(result.drawing.bands, words.length);
         show(result);
     }
 
     function ready() {
         showAgain = ready;
+        bringIntoSight = false;
         answer.textContent = '';
         details.replaceChildren();
         draw(reader.drawing(picks));
     }
 
-    // The address holds the words last read, so that a reading can be linked to; the language
-    // links keep them.
-    /** @param {string[]} words */
-    function remember(words) {
+    // The address holds what is shown, so that it can be linked to: ?q= the words last read, or
+    // ?encode= a value encoded, with its tolerance, temperature coefficient and band count. The
+    // language links keep them.
+    const encodingParameters = /** @type {const} */ ({ value: 'encode', tolerance: 'tolerance',
+        tempco: 'tempco', bandCount: 'bands' });
+    // Sets the address's q and encoding parameters, each to its text or away for null; those
+    // it keeps stay in their place.
+    /** @param {Record<string, string | null>} wanted */
+    function changeAddress(wanted) {
         const address = new URL(location.href);
-        if (words.length === 0)
-            address.searchParams.delete('q');
-        else
-            address.searchParams.set('q', words.join(' '));
+        for (const name of ['q', ...Object.values(encodingParameters)]) {
+            const value = wanted[name] ?? null;
+            if (value === null)
+                address.searchParams.delete(name);
+            else
+                address.searchParams.set(name, value);
+        }
         history.replaceState(null, '', address);
         linkLanguages();
+    }
+
+    /** @param {string[]} words */
+    function remember(words) {
+        changeAddress({ q: words.length > 0 ? words.join(' ') : null });
+    }
+
+    /** @param {EncodingRequest} request */
+    function rememberEncoding(request) {
+        /** @type {Record<string, string | null>} */
+        const wanted = {};
+        for (const [field, name] of Object.entries(encodingParameters)) {
+            const value = request[/** @type {keyof EncodingRequest} */ (field)];
+            wanted[name] = value === null ? null : String(value);
+        }
+        changeAddress(wanted);
     }
 
     /** @param {string} text */
@@ -300,7 +345,10 @@ export function startMarkingsView(core) {
                     if (changed.checked && input !== changed && anyColour === (input.value !== unknownWord))
                         input.checked = false;
             }
+            const wasMissing = picks.some((pick) => pick.length === 0);
             picks[index] = inputs.filter((input) => input.checked).map((input) => input.value);
+            // The answer stands above the pickers: the pick that completes the bands brings it in.
+            bringIntoSight = wasMissing && picks.every((pick) => pick.length > 0);
             readPicks();
         });
         toggle.addEventListener('click', () => {
@@ -333,26 +381,28 @@ export function startMarkingsView(core) {
     function readPicks() {
         showAgain = readPicks;
         const result = reader.readPicks(picks);
-        if (result.kind !== 'prompt') {
-            const words = picks.map((pick) => pick.join('/'));
+        const words = picks.map((pick) => pick.join('/'));
+        if (result.kind !== 'prompt')
             typed.value = words.join(' ');
-            remember(words);
-        }
+        remember(result.kind === 'prompt' ? [] : words);
         show(result);
     }
 
-    // The pickers set to the bands read, each a list of colours, where they offer them all.
-    /** @param {DrawnBand[]} bands */
-    function pickAs(bands) {
+    // The pickers set to the bands drawn, each a list of colours, as far as they offer them; a
+    // drawing of no marking they have (none, a zero-ohm link) leaves them empty, at the count
+    // asked for where there is one.
+    /** @param {DrawnBand[]} bands @param {number} countAsked */
+    function pickersFollow(bands, countAsked) {
         const marking = markingOf(bands.length);
-        /** @param {import('./bindings.js').MarkingBand} band @param {string} caption */
-        const offered = (band, caption) => caption === unknownWord || band.offers.map(captionOf).includes(caption);
-        if (!marking || !marking.bands.every((band, index) =>
-            bands[index].length > 0 && bands[index].every((caption) => offered(band, caption))))
-            return;
-        bandCount = bands.length;
-        picks = bands.map((colours) => [...colours]);
-        several = bands.map((colours) => colours.length > 1);
+        if (marking) {
+            bandCount = bands.length;
+            picks = bands.map((colours) => [...colours]);
+            several = bands.map((colours) => colours.length > 1);
+        } else {
+            bandCount = markingOf(countAsked) ? countAsked : bandCount;
+            picks = [];
+            several = [];
+        }
         for (const input of countChips.querySelectorAll('input'))
             input.checked = Number(input.value) === bandCount;
         buildPickers();
@@ -377,8 +427,8 @@ export function startMarkingsView(core) {
         event.preventDefault();
         const words = wordsOf(typed.value);
         remember(words);
+        bringIntoSight = true;
         read(words);
-        showAnswer();
     });
 
     // The answer and the drawing stand above the forms: on a small screen the form that asked is
@@ -406,17 +456,54 @@ export function startMarkingsView(core) {
     fitEncodeFields();
     /** @param {HTMLInputElement} field */
     const given = (field) => (field.disabled || field.value.trim() === '' ? null : field.value.trim());
+    // The colours of a value, shown, in the pickers and in the address.
+    /** @param {EncodingRequest} request */
+    function encode(request) {
+        showAgain = () => encode(request);
+        const result = reader.encode(request);
+        pickersFollow(result.drawing.bands, request.bandCount);
+        rememberEncoding(request);
+        show(result);
+    }
     byId('encodeForm', HTMLFormElement).addEventListener('submit', (event) => {
         event.preventDefault();
-        const request = { bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
-            tolerance: given(encodeTolerance), tempco: given(encodeTempco) };
-        const encode = () => {
-            showAgain = encode;
-            show(reader.encode(request));
-        };
-        encode();
-        showAnswer();
+        bringIntoSight = true;
+        encode({ bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
+            tolerance: given(encodeTolerance), tempco: given(encodeTempco) });
     });
+
+    // An encoding's address: its fields filled in as it names them, then encoded.
+    /** @param {URLSearchParams} parameters */
+    function openEncoding(parameters) {
+        const count = Number(parameters.get(encodingParameters.bandCount));
+        encodeBands.value = String(counts.includes(count) ? count : Number(encodeBands.value));
+        fitEncodeFields();
+        encodeValue.value = parameters.get(encodingParameters.value) ?? '';
+        encodeTolerance.value = parameters.get(encodingParameters.tolerance) ?? '';
+        encodeTempco.value = parameters.get(encodingParameters.tempco) ?? '';
+        encode({ bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
+            tolerance: given(encodeTolerance), tempco: given(encodeTempco) });
+    }
+
+    // The colour chart at the end of the view: each colour's swatch and name, and what it marks.
+    const chart = element('section', { class: 'panel chart', 'aria-labelledby': 'chartTitle' });
+    view.append(chart);
+    function buildChart() {
+        const { title, headings, rows, note } = reader.colourChart();
+        const cellHeadings = headings.slice(1);
+        // On a narrow screen the rows stand as blocks, each cell under its heading's name
+        // (data-label); the roles keep them a table for screen readers whatever their display.
+        const head = element('tr', { role: 'row' },
+            ...headings.map((heading) => element('th', { scope: 'col', role: 'columnheader', text: heading })));
+        const body = rows.map(({ caption, cells }) => element('tr', { role: 'row' },
+            element('th', { scope: 'row', role: 'rowheader' }, swatchElement(caption),
+                element('span', { lang: 'hu', text: caption })),
+            ...cells.map((cell, index) => element('td', { role: 'cell', 'data-label': cellHeadings[index], text: cell }))));
+        chart.replaceChildren(element('h3', { id: 'chartTitle', text: title }),
+            element('table', { class: 'chartTable', role: 'table', 'aria-labelledby': 'chartTitle' },
+                element('thead', { role: 'rowgroup' }, head), element('tbody', { role: 'rowgroup' }, ...body)),
+            element('p', { class: 'hint', text: note }));
+    }
 
     // The language links: each to the address in its language, the words kept; a click changes
     // the view's language in place.
@@ -444,6 +531,7 @@ export function startMarkingsView(core) {
             showOwnTexts();
             linkLanguages();
             buildPickers();
+            buildChart();
             showAgain();
         });
     }
@@ -451,11 +539,18 @@ export function startMarkingsView(core) {
     showOwnTexts();
     linkLanguages();
     buildPickers();
-    // ?q=WORDS opens the view with their reading.
-    const query = new URLSearchParams(location.search).get('q') ?? '';
+    buildChart();
+    // ?q=WORDS opens the view with their reading, ?encode=VALUE with its colours; either is
+    // brought into sight, unless the user has gone elsewhere on the page meanwhile.
+    const parameters = new URLSearchParams(location.search);
+    const query = parameters.get('q') ?? '';
     // Text typed before the view was ready is kept where there is no query.
     if (query !== '')
         typed.value = query;
-    read(wordsOf(query));
+    bringIntoSight = scrollX === 0 && scrollY === 0;
+    if (parameters.has(encodingParameters.value))
+        openEncoding(parameters);
+    else
+        read(wordsOf(query));
     view.dataset.ready = 'true';
 }
