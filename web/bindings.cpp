@@ -12,6 +12,7 @@
 #include "colourcode/selection.h"
 #include "i18n/language.h"
 #include "identity.h"
+#include "json.h"
 #include "markings/colours.h"
 #include "markings/fullcode.h"
 #include "presentation.h"
@@ -113,53 +114,65 @@ std::string cssColour(std::uint32_t rgb)
     return text;
 }
 
-// A look, or null for the window's font.
-val lookOf(const form::Look *look)
+// The form table goes to the page as one JSON text, parsed there at once: built with a val a
+// field at a time it took over a thousand crossings into JavaScript, the longest part of the
+// page's start on a slow phone.
+using szinkod::JsonObject;
+using szinkod::jsonString;
+
+std::string jsonNumber(int number)
 {
-    if (!look)
-        return val::null();
-    val result = val::object();
-    result.set("pixelSize", look->pixelSize);
-    result.set("bold", true); // every look is the captions' face, bold
-    result.set("underline", look->underline);
-    result.set("colour", cssColour(look->text));
-    result.set("background", look->background ? val(cssColour(*look->background)) : val::null());
-    return result;
+    return std::to_string(number);
 }
 
-val controlOf(std::string_view kind, std::string_view prefix, int number, int left, int top, int width,
+// A look, or null for the window's font.
+std::string lookOf(const form::Look *look)
+{
+    if (!look)
+        return std::string(szinkod::jsonNull);
+    return JsonObject()
+        .add("pixelSize", jsonNumber(look->pixelSize))
+        .add("bold", szinkod::jsonBool(true)) // every look is the captions' face, bold
+        .add("underline", szinkod::jsonBool(look->underline))
+        .add("colour", jsonString(cssColour(look->text)))
+        .add("background",
+            look->background ? jsonString(cssColour(*look->background)) : std::string(szinkod::jsonNull))
+        .text();
+}
+
+JsonObject controlOf(std::string_view kind, std::string_view prefix, int number, int left, int top, int width,
     int height, std::string_view caption, const form::Look *look, int tabOrder)
 {
-    val control = val::object();
-    control.set("name", std::string(prefix) + std::to_string(number));
-    control.set("kind", textOf(kind));
-    control.set("left", left);
-    control.set("top", top);
-    control.set("width", width);
-    control.set("height", height);
-    control.set("caption", textOf(caption));
-    control.set("look", lookOf(look));
-    control.set("tabOrder", tabOrder == form::noTabStop ? val::null() : val(tabOrder));
+    JsonObject control;
+    control.add("name", jsonString(std::string(prefix) + std::to_string(number)))
+        .add("kind", jsonString(kind))
+        .add("left", jsonNumber(left))
+        .add("top", jsonNumber(top))
+        .add("width", jsonNumber(width))
+        .add("height", jsonNumber(height))
+        .add("caption", jsonString(caption))
+        .add("look", lookOf(look))
+        .add("tabOrder", tabOrder == form::noTabStop ? std::string(szinkod::jsonNull) : jsonNumber(tabOrder));
     return control;
 }
 
 val formTable()
 {
-    val controls = val::array();
+    std::vector<std::string> controls;
     for (colourcode::ColourIndex colour = 0; colour < colourcode::colourCount; ++colour)
         for (const auto band : colourcode::windowBands) {
             const std::size_t column = colourcode::indexOf(band);
             const form::GridCell &cell = form::grid[static_cast<std::size_t>(colour)][column];
             const bool offered = colourcode::isOffered(band, colour);
-            val control = controlOf("button", "Button", cell.button, form::columnLeft[column],
+            JsonObject control = controlOf("button", "Button", cell.button, form::columnLeft[column],
                 form::rowTop(colour), form::cellWidth, form::cellHeight,
                 offered ? colourcode::captionOf(colour) : form::inactiveCaption, cell.look, cell.tabOrder);
-            control.set("band", colourcode::numberOf(band));
-            control.set("colour", colour);
-            control.set("colourName", textOf(colourcode::captionOf(colour)));
-            control.set("offered", offered);
-            control.set("accessibleDescription", textOf(form::cellDescription(band, colour)));
-            controls.call<void>("push", control);
+            control.add("band", jsonNumber(colourcode::numberOf(band)))
+                .add("colour", jsonNumber(colour))
+                .add("colourName", jsonString(colourcode::captionOf(colour)))
+                .add("offered", szinkod::jsonBool(offered))
+                .add("accessibleDescription", jsonString(form::cellDescription(band, colour)));
+            controls.push_back(control.text());
         }
     for (const form::Control &entry : form::controls) {
         std::string_view kind;
@@ -178,24 +191,26 @@ val formTable()
             prefix = "Label";
             break;
         }
-        val control = controlOf(kind, prefix, entry.number, entry.left, entry.top, entry.width, entry.height,
-            entry.caption, entry.look, entry.tabOrder);
-        control.set("accessibleName", textOf(entry.accessibleName));
-        control.set("accessibleDescription", textOf(entry.accessibleDescription));
-        controls.call<void>("push", control);
+        JsonObject control = controlOf(kind, prefix, entry.number, entry.left, entry.top, entry.width,
+            entry.height, entry.caption, entry.look, entry.tabOrder);
+        control.add("accessibleName", jsonString(entry.accessibleName))
+            .add("accessibleDescription", jsonString(entry.accessibleDescription));
+        controls.push_back(control.text());
     }
 
-    val table = val::object();
-    table.set("title", textOf(form::title));
-    table.set("version", textOf(identity::version));
-    table.set("width", form::contentSize.width);
-    table.set("height", form::contentSize.height);
-    table.set("windowLook", lookOf(&form::windowLook));
-    table.set("evaluateButton", "Button" + std::to_string(form::evaluateButton));
-    table.set("exitButton", "Button" + std::to_string(form::exitButton));
-    table.set("focusableCount", form::focusableCount);
-    table.set("controls", controls);
-    return table;
+    const std::string table
+        = JsonObject()
+              .add("title", jsonString(form::title))
+              .add("version", jsonString(identity::version))
+              .add("width", jsonNumber(form::contentSize.width))
+              .add("height", jsonNumber(form::contentSize.height))
+              .add("windowLook", lookOf(&form::windowLook))
+              .add("evaluateButton", jsonString("Button" + std::to_string(form::evaluateButton)))
+              .add("exitButton", jsonString("Button" + std::to_string(form::exitButton)))
+              .add("focusableCount", jsonNumber(form::focusableCount))
+              .add("controls", szinkod::jsonArray(controls))
+              .text();
+    return val::global("JSON").call<val>("parse", table);
 }
 
 std::string_view roleName(markings::Role role)
