@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the page answers: the time from a navigation's start to the first pick shown, in
 // headless Chromium on a local server, each run in a fresh browser profile (nothing cached),
-// then again with the service worker holding the site (a later visit); beside it, the window's
-// process start to its first paint (bench_start program, timed from outside). Medians; the
-// figures are printed, never held to a limit. scripts/bench-web.sh runs it.
+// then again with the service worker holding the site (a later visit); then both the page and a
+// minimal page with one button (minimal-page/, served by the same server) with the CPU slowed
+// four times, as a slow phone's is, and the page's time as a multiple of the minimal page's;
+// beside it, the window's process start to its first paint (bench_start program, timed from
+// outside). Medians; the figures are printed, never held to a limit. scripts/bench-web.sh runs it.
 //
 // Usage: node web-bench.mjs SITE_DIR [BENCH_START]
 // CHROMIUM names the browser; else chromium on PATH.
 import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { launchBrowser, startServer } from '../web/test-browser.mjs';
 
 const [siteDir, benchStart] = process.argv.slice(2);
@@ -17,10 +22,14 @@ if (!siteDir) {
     process.exit(2);
 }
 const runs = 9;
+// Chromium's CPU throttling for the slow runs (CDP Emulation.setCPUThrottlingRate).
+const slowdown = 4;
 
-// A colour cell of the first band (Sárga) and the box it writes, by the window's names.
-const cell = 'Button7';
-const box = 'Edit1';
+// What a visit waits for and clicks, by id: the element whose data-ready says that the page
+// answers, the button clicked and the element it writes. On the page, the window view, the
+// colour cell of the first band (Sárga) and the box it writes, by the window's names.
+const page = { folder: 'site', ready: 'Form1', cell: 'Button7', box: 'Edit1' };
+const minimal = { folder: 'minimal', ready: 'button', cell: 'button', box: 'text' };
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -29,15 +38,15 @@ function median(values) {
 }
 
 // In the page, before its own scripts, times on its clock (0 is the navigation's start): when the
-// window view is ready (benchReady then gives the cell's centre), when its text is first drawn
-// (the first contentful paint), when the click comes in and the frame after its handler filled
-// the box.
-function recordTimes({ cell, box }) {
+// view is ready (benchReady then gives the cell's centre), when its text is first drawn (the
+// first contentful paint), when the click comes in and the frame after its handler filled the
+// box (an input's value, or another element's text).
+function recordTimes({ ready, cell, box }) {
     const times = {};
     window.benchTimes = times;
     window.benchReady = new Promise((resolve) => {
         new MutationObserver((changes, observer) => {
-            if (document.getElementById('Form1')?.dataset.ready !== 'true')
+            if (document.getElementById(ready)?.dataset.ready !== 'true')
                 return;
             times.ready = performance.now();
             observer.disconnect();
@@ -50,63 +59,93 @@ function recordTimes({ cell, box }) {
             times.drawn = entry.startTime;
     }).observe({ type: 'paint', buffered: true });
     window.addEventListener('click', (event) => {
-        if (times.answered !== undefined || !document.getElementById(box)?.value)
+        const written = document.getElementById(box);
+        const text = written instanceof HTMLInputElement ? written.value : written?.textContent;
+        if (times.answered !== undefined || !text)
             return;
         times.clicked = event.timeStamp;
         requestAnimationFrame(() => { times.answered = performance.now(); });
     });
 }
 
-// One visit: the click sent as soon as the view is ready, at the cell's centre, as the browser's
-// own input (press and release at once, without the driver's waits between them).
-async function visit(context, url) {
-    const page = await context.newPage();
-    const session = await context.newCDPSession(page);
-    await page.addInitScript(recordTimes, { cell, box });
-    await page.goto(url, { waitUntil: 'commit' });
-    const { x, y } = await page.evaluate(() => window.benchReady);
+// One visit to `target` (page or minimal) at CPU `rate` (1: unthrottled): the click sent as soon
+// as the view is ready, at the cell's centre, as the browser's own input (press and release at
+// once, without the driver's waits between them).
+async function visit(context, target, rate = 1) {
+    const tab = await context.newPage();
+    const session = await context.newCDPSession(tab);
+    if (rate !== 1)
+        await session.send('Emulation.setCPUThrottlingRate', { rate });
+    await tab.addInitScript(recordTimes, target);
+    await tab.goto(`${origin}/${target.folder}/index.html`, { waitUntil: 'commit' });
+    const { x, y } = await tab.evaluate(() => window.benchReady);
     await Promise.all(['mousePressed', 'mouseReleased'].map((type) =>
         session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 })));
-    await page.waitForFunction(() => window.benchTimes.answered !== undefined && window.benchTimes.drawn !== undefined);
-    const times = await page.evaluate(() => window.benchTimes);
-    await page.close();
+    await tab.waitForFunction(() => window.benchTimes.answered !== undefined && window.benchTimes.drawn !== undefined);
+    const times = await tab.evaluate(() => window.benchTimes);
+    await tab.close();
     // A pick answered before the page was first drawn is seen only then.
     return { ...times, shown: Math.max(times.answered, times.drawn) };
 }
 
+// A visit in a fresh browser profile: nothing cached, no service worker.
+async function firstVisit(target, rate = 1) {
+    const context = await browser.newContext();
+    try {
+        return await visit(context, target, rate);
+    } finally {
+        await context.close();
+    }
+}
+
 // Milliseconds from the navigation's start, each a median of its own: the view ready, drawn, the
 // click come in (the driver's round trip after ready), the pick shown.
+// Returns the median time to the first pick shown.
 function report(label, visits) {
     const figure = (key) => median(visits.map((times) => times[key])).toFixed(0).padStart(4);
     console.log(`${label.padEnd(44)} ready ${figure('ready')}  drawn ${figure('drawn')}  click in `
         + `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs)`);
+    return median(visits.map((times) => times.shown));
 }
 
-const { server, origin } = await startServer(path.resolve(siteDir));
+// One server for both pages: a folder of links to the site and to the minimal page.
+const served = fs.mkdtempSync(path.join(os.tmpdir(), 'web-bench-'));
+fs.symlinkSync(path.resolve(siteDir), path.join(served, page.folder));
+fs.symlinkSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'minimal-page'), path.join(served, minimal.folder));
+const { server, origin } = await startServer(served);
 const browser = await launchBrowser();
 try {
-    const url = `${origin}/index.html`;
     const cold = [];
-    for (let run = 0; run < runs; ++run) {
-        const context = await browser.newContext();
-        cold.push(await visit(context, url));
-        await context.close();
-    }
+    for (let run = 0; run < runs; ++run)
+        cold.push(await firstVisit(page));
     report('page, first visit (fresh profile)', cold);
 
     const context = await browser.newContext();
     const first = await context.newPage();
-    await first.goto(url);
+    await first.goto(`${origin}/${page.folder}/index.html`);
     await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await first.close();
     const warm = [];
     for (let run = 0; run < runs; ++run)
-        warm.push(await visit(context, url));
+        warm.push(await visit(context, page));
     await context.close();
     report('page, later visit (from the service worker)', warm);
+
+    // Taken in turns, so that the machine's drift weighs on both alike.
+    const slowPage = [];
+    const slowMinimal = [];
+    for (let run = 0; run < runs; ++run) {
+        slowPage.push(await firstVisit(page, slowdown));
+        slowMinimal.push(await firstVisit(minimal, slowdown));
+    }
+    const pageShown = report(`page, first visit, CPU x${slowdown}`, slowPage);
+    const minimalShown = report(`minimal page (one button), CPU x${slowdown}`, slowMinimal);
+    console.log(`${`page / minimal page, CPU x${slowdown}`.padEnd(44)} ${(pageShown / minimalShown).toFixed(2)} x`
+        + '  (first pick shown, medians)');
 } finally {
     await browser.close();
     server.close();
+    fs.rmSync(served, { recursive: true });
 }
 
 if (benchStart) {
