@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's module (bindings.cpp), the very build the browser loads, here in node: the
-// window's reading through its state object, the form table and identity the page is laid out
+// window's reading through its own module's state, the form table and identity the page is laid out
 // from, and the markings view's Reader in both languages: its marking table against what the
 // native szinkod takes in each band, its readings' ohms and colours against the native szinkod's
 // JSON, the languages tags name, and the catalogue's messages.
@@ -21,17 +21,27 @@ if (!nativeSzinkod) {
 
 // Node takes a file for an ES module by its .mjs name, and cannot fetch the wasm as a browser
 // does: it is handed over.
+// The window's own module beside it, with the page's script that wraps it.
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bindings-'));
-const copy = path.join(scratch, 'bindings.mjs');
-fs.copyFileSync(bindingsJs, copy);
-const { default: loadBindings } = await import(pathToFileURL(copy).href);
+async function importCopy(file, name) {
+    const copy = path.join(scratch, name);
+    fs.copyFileSync(file, copy);
+    return import(pathToFileURL(copy).href);
+}
+const siteDir = path.dirname(bindingsJs);
+const { default: loadBindings } = await importCopy(bindingsJs, 'bindings.mjs');
+const { default: loadWindowModule } = await importCopy(path.join(siteDir, 'window-module.js'), 'window-module.mjs');
+const { windowStateOf } = await importCopy(path.join(siteDir, 'window-state.js'), 'window-state.mjs');
 fs.rmSync(scratch, { recursive: true });
 const core = await loadBindings({ wasmBinary: fs.readFileSync(bindingsJs.replace(/\.js$/, '.wasm')) });
+// The window's module holds one window: each check that needs a fresh one loads it anew.
+const windowModuleBinary = fs.readFileSync(path.join(siteDir, 'window-module.wasm'));
+const newWindowState = async () => windowStateOf(await loadWindowModule({ wasmBinary: windowModuleBinary }));
 
 let failures = 0;
-function check(name, test) {
+async function check(name, test) {
     try {
-        test();
+        await test();
     } catch (error) {
         failures += 1;
         console.log(`FAIL: ${name}\n${error.message}`);
@@ -48,40 +58,37 @@ function colourNamed(caption) {
     return cell.colour;
 }
 // A fresh state with these captions picked in bands 1, 2, ...: whether each pick was taken.
-function windowWith(captions) {
-    const state = new core.WindowState();
+async function windowWith(captions) {
+    const state = await newWindowState();
     const taken = captions.map((caption, index) => state.pick(index + 1, colourNamed(caption)));
     return { state, taken };
 }
 const nothing = ['', '', '', '', '', '  0.000', '', 'Ohm'];
 
-check('the worked result: Sárga, Ibolya, Fekete, Barna, Barna and OK', () => {
-    const { state, taken } = windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
+await check('the worked result: Sárga, Ibolya, Fekete, Barna, Barna and OK', async () => {
+    const { state, taken } = await windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
     assert.deepEqual(taken, [true, true, true, true, true]);
     assert.deepEqual(state.boxes(), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '', '', '']);
     const shown = ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm'];
     assert.deepEqual(state.evaluate(), shown);
     assert.deepEqual(state.evaluate(), shown, 'a second OK');
-    state.delete();
 });
 
-check('a band keeps its last pick until another; OK reads the state anew', () => {
-    const { state } = windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
+await check('a band keeps its last pick until another; OK reads the state anew', async () => {
+    const { state } = await windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
     state.evaluate();
     assert.equal(state.pick(4, colourNamed('Vörös')), true);
     assert.deepEqual(state.evaluate(), ['Sárga', 'Ibolya', 'Fekete', 'Vörös', 'Barna', ' 47.000', ' 1    %', 'kOhm']);
-    state.delete();
 });
 
-check('OK with nothing picked', () => {
-    const state = new core.WindowState();
+await check('OK with nothing picked', async () => {
+    const state = await newWindowState();
     assert.deepEqual(state.boxes(), ['', '', '', '', '', '', '', '']);
     assert.deepEqual(state.evaluate(), nothing);
-    state.delete();
 });
 
-check('inactive cells and places outside the grid are refused and change nothing', () => {
-    const state = new core.WindowState();
+await check('inactive cells and places outside the grid are refused and change nothing', async () => {
+    const state = await newWindowState();
     const refused = [
         [1, colourNamed('Fekete')], [5, colourNamed('Arany')], [5, colourNamed('Fehér')],
         [0, colourNamed('Barna')], [6, colourNamed('Barna')], [1, -1], [1, 12],
@@ -91,11 +98,10 @@ check('inactive cells and places outside the grid are refused and change nothing
         assert.deepEqual(state.written(), [], `band ${band}, colour ${colour} writes no box`);
     }
     assert.deepEqual(state.evaluate(), nothing);
-    state.delete();
 });
 
-check('written() names the boxes the last pick or OK wrote, and no other', () => {
-    const state = new core.WindowState();
+await check('written() names the boxes the last pick or OK wrote, and no other', async () => {
+    const state = await newWindowState();
     assert.deepEqual(state.written(), []);
     state.pick(2, colourNamed('Fekete'));
     assert.deepEqual(state.written(), [2]);
@@ -107,20 +113,18 @@ check('written() names the boxes the last pick or OK wrote, and no other', () =>
     assert.deepEqual(state.written(), [5]);
     state.evaluate();
     assert.deepEqual(state.written(), [6, 7, 8], 'OK with a tolerance');
-    state.delete();
 });
 
-check('result() says what OK gave in the window\'s captions, the tolerance once OK wrote it', () => {
+await check('result() says what OK gave in the window\'s captions, the tolerance once OK wrote it', async () => {
     const cases = [
         [['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'], 'Érték: 4.700 kOhm, Tűrés: 1 %'],
         [['Sárga', 'Ibolya', 'Fekete', 'Vörös'], 'Érték: 47.000 kOhm'],
         [[], 'Érték: 0.000 Ohm'],
     ];
     for (const [captions, said] of cases) {
-        const { state } = windowWith(captions);
+        const { state } = await windowWith(captions);
         state.evaluate();
         assert.equal(state.result(), said, captions.join(' '));
-        state.delete();
     }
 });
 
@@ -144,7 +148,7 @@ function factOf(answer, term) {
     return answer.sections.flat().find((fact) => fact.term === term)?.text ?? null;
 }
 
-check('the readers speak no command line of szinkod\'s, and none of its help', () => {
+await check('the readers speak no command line of szinkod\'s, and none of its help', () => {
     for (const reader of [english, hungarian]) {
         for (const words of [['foo'], ['barna'], ['barna', 'barna'], ['?', '?', '?', '?', '?', '?', '?']]) {
             const { summary } = reader.read(words);
@@ -160,7 +164,7 @@ const readings = [
     'fekete', 'barna fekete fekete barna arany', 'barna/vörös fekete fekete barna barna', 'sárga ibolya ? arany',
     '4K7J', '472', '01C', '10R', 'R47', '0', 'foo', 'fekete vörös - - -',
 ];
-check('each reading has the native szinkod\'s ohms and colours', () => {
+await check('each reading has the native szinkod\'s ohms and colours', () => {
     for (const line of readings) {
         const words = line.split(' ');
         const json = nativeJson(['--json', '--', ...words]);
@@ -192,7 +196,7 @@ const encodings = [
     [5, '4k7', '1', null], [4, 'R47', '5', null], [6, '10k', '0.1', '25'], [3, '4k7', null, null],
     [5, '2.2M', '0,25', null], [5, '0', null, null],
 ];
-check('each encoding has the native szinkod\'s colours', () => {
+await check('each encoding has the native szinkod\'s colours', () => {
     for (const [bandCount, value, tolerance, tempco] of encodings) {
         const words = [value, tolerance, tempco].filter((word) => word !== null);
         const json = nativeJson(['--json', '--bands', String(bandCount), '--encode', '--', ...words]);
@@ -205,14 +209,14 @@ check('each encoding has the native szinkod\'s colours', () => {
 
 // szinkod leaves five bands' band 5 unpicked without a tolerance, as the window may; the page
 // asks for one, as it does for four and six bands.
-check('five bands without a tolerance are asked for one', () => {
+await check('five bands without a tolerance are asked for one', () => {
     assert.equal(nativeJson(['--json', '--encode', '--', '4k7']).colours[4], null);
     const answer = hungarian.encode({ bandCount: 5, value: '4k7', tolerance: null, tempco: null });
     assert.equal(answer.kind, 'prompt');
     assert.deepEqual(answer.drawing.bands, []);
 });
 
-check('the colour chart: a row a marking colour, a cell a heading', () => {
+await check('the colour chart: a row a marking colour, a cell a heading', () => {
     const chart = english.colourChart();
     assert.equal(chart.title, 'Colour chart');
     assert.equal(chart.headings.length, 5);
@@ -222,7 +226,7 @@ check('the colour chart: a row a marking colour, a cell a heading', () => {
     assert.deepEqual(chart.rows.find((row) => row.caption === 'Zöld').cells, ['5', '×100 kΩ', '0.5 %', '20 ppm/K']);
 });
 
-check('each reader answers in its language', () => {
+await check('each reader answers in its language', () => {
     const words = ['sárga', 'ibolya', 'fekete', 'barna', 'barna'];
     assert.equal(english.languageTag(), 'en');
     assert.equal(hungarian.languageTag(), 'hu');
@@ -237,7 +241,7 @@ check('each reader answers in its language', () => {
     assert.equal(hungarian.tn('%s band.', '%s bands.', 4), '%s sáv.');
 });
 
-check('a tag names one of the page\'s languages or none', () => {
+await check('a tag names one of the page\'s languages or none', () => {
     const cases = [
         ['hu', core.Language.Hungarian], ['hu-HU', core.Language.Hungarian], ['HU', core.Language.Hungarian],
         ['en', core.Language.English], ['en-GB', core.Language.English], ['en_US.UTF-8', core.Language.English],
@@ -246,12 +250,12 @@ check('a tag names one of the page\'s languages or none', () => {
     for (const [tag, language] of cases)
         assert.equal(core.languageOfTag(tag), language, `"${tag}"`);
 });
-check('the identity is the build\'s', () => {
+await check('the identity is the build\'s', () => {
     assert.equal(table.title, identity.title);
     assert.equal(table.version, identity.version);
 });
 
-check('the form table names every control once, and tab order runs through the focusable ones', () => {
+await check('the form table names every control once, and tab order runs through the focusable ones', () => {
     const names = table.controls.map((control) => control.name);
     assert.equal(new Set(names).size, names.length, 'a name twice');
     const expected = [];
@@ -265,7 +269,7 @@ check('the form table names every control once, and tab order runs through the f
         assert.equal(label.tabOrder, null, label.name);
 });
 
-check('the grid: five bands of twelve colours, the inactive cells dashed', () => {
+await check('the grid: five bands of twelve colours, the inactive cells dashed', () => {
     const cells = table.controls.filter((control) => control.band !== undefined);
     assert.equal(cells.length, 60);
     const offered = [1, 2, 3, 4, 5].map((band) => cells.filter((cell) => cell.band === band && cell.offered).length);
@@ -278,7 +282,7 @@ check('the grid: five bands of twelve colours, the inactive cells dashed', () =>
     assert.equal(blackInBand1.offered, false);
 });
 
-check('the window\'s place, size and look in the table', () => {
+await check('the window\'s place, size and look in the table', () => {
     assert.deepEqual([table.width, table.height], [505, 400]);
     assert.equal(table.windowLook.background, '#800080');
     const ok = table.controls.find((control) => control.name === table.evaluateButton);
@@ -300,7 +304,7 @@ const refusedBands = [
     [['barna', 'fekete', 'vörös', 'arany', 'fehér'], 5],
     [['barna', 'fekete', 'fekete', 'barna', 'barna', 'fehér'], 6],
 ];
-check('the marking table offers in each band what szinkod takes there', () => {
+await check('the marking table offers in each band what szinkod takes there', () => {
     const markings = english.markingTable();
     const captions = markings.colours.map((colour) => colour.caption);
     assert.deepEqual(captions.slice(0, 12), [...Array(12).keys()].map((index) =>
@@ -324,7 +328,7 @@ check('the marking table offers in each band what szinkod takes there', () => {
     ]);
 });
 
-check('the marking table names its bands in the reader\'s language', () => {
+await check('the marking table names its bands in the reader\'s language', () => {
     const titles = (reader) => reader.markingTable().markings.find((marking) => marking.bandCount === 4).bands
         .map((band) => band.title);
     assert.deepEqual(titles(english), ['Band 1: digit 1', 'Band 2: digit 2', 'Band 3: multiplier', 'Band 4: tolerance']);

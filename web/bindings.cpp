@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's way into the core, through embind: the window's reading as an object that holds
-// the window's state (its cells' picks and "OK", giving the eight boxes' texts), the window's
-// form table and identity as plain data to lay the page out from, and for the markings view a
-// Reader in one language, whose answers (presentation.h) are texts to show and colours to draw.
-// Nothing of the reading or its wording is done again in JavaScript. web/site/bindings.d.ts
-// declares what the page uses of it.
+// The markings view's way into the core, through embind: the window's form table and identity
+// as plain data (the page's first HTML is laid out from them at build time, and the tests hold
+// it to them), and a Reader in one language, whose answers (presentation.h) are texts to show
+// and colours to draw. Nothing of the reading or its wording is done again in JavaScript. The
+// window's state has a module of its own (window_core.cpp). web/site/bindings.d.ts declares
+// what the page uses of this one.
 
 #include "FormDescription.h"
-#include "colourcode/boxes.h"
-#include "colourcode/evaluation.h"
-#include "colourcode/selection.h"
 #include "i18n/language.h"
 #include "identity.h"
 #include "markings/colours.h"
 #include "markings/fullcode.h"
 #include "page_texts.h"
 #include "presentation.h"
-#include "window_page.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,81 +31,6 @@ val textOf(std::string_view text)
 {
     return val(std::string(text));
 }
-
-// Edit1 to Edit8, in that order.
-val boxTextsOf(const colourcode::BoxTexts &boxes)
-{
-    val texts = val::array();
-    for (int number = 1; number <= colourcode::boxCount; ++number)
-        texts.call<void>("push", boxes.text(static_cast<colourcode::Box>(number)));
-    return texts;
-}
-
-// The eight boxes' texts, and which of them the last click wrote: the page writes only those,
-// so a box the core leaves alone keeps what it shows, typed text too, as in the window.
-class WrittenBoxes final : public colourcode::BoxWriter {
-public:
-    void setBoxText(colourcode::Box box, std::string_view text) override
-    {
-        texts_.setBoxText(box, text);
-        written_[colourcode::indexOf(box)] = true;
-    }
-    void startClick() { written_.fill(false); }
-    const colourcode::BoxTexts &texts() const { return texts_; }
-    bool wrote(colourcode::Box box) const { return written_[colourcode::indexOf(box)]; }
-
-    // The numbers of the boxes written since the click began, Edit1 as 1.
-    val written() const
-    {
-        val numbers = val::array();
-        for (int number = 1; number <= colourcode::boxCount; ++number)
-            if (written_[colourcode::indexOf(static_cast<colourcode::Box>(number))])
-                numbers.call<void>("push", number);
-        return numbers;
-    }
-
-private:
-    colourcode::BoxTexts texts_;
-    std::array<bool, colourcode::boxCount> written_{};
-};
-
-// What the window holds between clicks, without the window.
-class WindowState {
-public:
-    // A cell's click: band 1 to 5, colour 0 (silver) to 11 (white). False for a colour the band
-    // does not offer (an inactive cell), which changes nothing.
-    bool pick(int band, int colour)
-    {
-        boxes_.startClick();
-        const auto place = static_cast<colourcode::Band>(band);
-        return colourcode::isWindowBand(place) && colourcode::pick(selection_, boxes_, place, colour);
-    }
-
-    // "OK": the eight boxes' texts after the evaluation.
-    val evaluate()
-    {
-        boxes_.startClick();
-        colourcode::evaluate(selection_, UnitIndex, boxes_);
-        return boxes();
-    }
-
-    // The eight boxes' texts as they are.
-    val boxes() const { return boxTextsOf(boxes_.texts()); }
-
-    // The boxes the last pick or "OK" wrote, by number (Edit1 as 1).
-    val written() const { return boxes_.written(); }
-
-    // What "OK" gave, for a screen reader: the value, its unit, and the tolerance where "OK" wrote it.
-    std::string result() const
-    {
-        return page::resultSentence(boxes_.texts(), boxes_.wrote(colourcode::Box::Tolerance));
-    }
-
-private:
-    colourcode::SelectionState selection_;
-    std::int32_t UnitIndex = 0; // the window's prefix counter
-    WrittenBoxes boxes_;
-};
 
 // 0xRRGGBB as CSS writes it, #rrggbb.
 std::string cssColour(std::uint32_t rgb)
@@ -479,13 +399,6 @@ private:
 
 EMSCRIPTEN_BINDINGS(bindings)
 {
-    emscripten::class_<WindowState>("WindowState")
-        .constructor<>()
-        .function("pick", &WindowState::pick)
-        .function("evaluate", &WindowState::evaluate)
-        .function("boxes", &WindowState::boxes)
-        .function("written", &WindowState::written)
-        .function("result", &WindowState::result);
     emscripten::function("formTable", &formTable);
     emscripten::enum_<i18n::Language>("Language")
         .value("English", i18n::Language::English)

@@ -44,13 +44,14 @@ async function untilReady(page) {
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
 }
 
-// The module's wasm held back until release() is called: the page as a slow network gives it.
+// The modules' wasm (the window's and the markings view's) held back until release() is called:
+// the page as a slow network gives it.
 async function holdModule(page) {
     let release;
     const held = new Promise((resolve) => {
         release = resolve;
     });
-    await page.route('**/bindings.wasm', async (route) => {
+    await page.route('**/*.wasm', async (route) => {
         await held;
         await route.continue();
     });

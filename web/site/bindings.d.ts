@@ -8,19 +8,6 @@ export interface Owned {
     delete(): void;
 }
 
-/** What the window holds between clicks, without the window. */
-export interface WindowState extends Owned {
-    /** A cell's click, band 1 to 5, colour 0 (silver) to 11 (white); false for an inactive cell. */
-    pick(band: number, colour: number): boolean;
-    /** "OK": the eight boxes' texts, Edit1 first. */
-    evaluate(): string[];
-    boxes(): string[];
-    /** The boxes the last pick or "OK" wrote, Edit1 as 1. */
-    written(): number[];
-    /** What the last "OK" gave, in the window's captions: "Érték: 4.700 kOhm, Tűrés: 1 %". */
-    result(): string;
-}
-
 export interface Look {
     pixelSize: number;
     bold: boolean;
@@ -205,7 +192,6 @@ export interface Reader extends Owned {
 }
 
 export interface Core {
-    WindowState: new () => WindowState;
     Reader: new (language: Language) => Reader;
     Language: { English: Language; Hungarian: Language };
     /** The language a tag names ("hu", "en-GB"), or null for one the page does not speak. */

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's script: the core's module, loaded once, and the views on it.
-import loadBindings from './bindings.js';
-import { startMarkingsView } from './markings.js';
+// The page's script: the window view on its own small module first, so that the first pick
+// waits for nothing else; then the markings view with the core's larger module, once the
+// window has been drawn.
+import loadWindowModule from './window-module.js';
 import { startWindowView } from './window.js';
+import { windowStateOf } from './window-state.js';
 
-const core = await loadBindings();
-startWindowView(core);
-// The window is drawn and answers first; the markings view, larger and mostly below it, is
-// built just after that first frame.
-requestAnimationFrame(() => setTimeout(() => startMarkingsView(core)));
+startWindowView(windowStateOf(await loadWindowModule()));
+
+requestAnimationFrame(() => setTimeout(async () => {
+    const [{ default: loadBindings }, { startMarkingsView }] =
+        await Promise.all([import('./bindings.js'), import('./markings.js')]);
+    startMarkingsView(await loadBindings());
+}));
 
 // Kept for use without a network (sw.js), once the page has what it needs; a browser without
 // service workers, or one that refuses this one, loads the page from the host each time.

@@ -7,9 +7,8 @@
 /** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
-/** @param {import('./bindings.js').Core} core */
-export function startWindowView(core) {
-    const state = new core.WindowState();
+/** @param {import('./window-state.js').WindowState} state */
+export function startWindowView(state) {
     const form = byId('Form1');
     const result = byId('windowResult');
 
