@@ -470,6 +470,7 @@ void TestPresentation::listingsArePaged()
     const page::ListingPages &pages = *answer.listing->pages;
     QCOMPARE(pages.page, static_cast<std::size_t>(page));
     QCOMPARE(pages.count, static_cast<std::size_t>(pageCount));
+    QCOMPARE(pages.firstReading, static_cast<std::size_t>(page - 1) * 50 + 1);
     QCOMPARE(QString::fromStdString(pages.range), range);
     QCOMPARE(QString::fromStdString(pages.ofPages), ofPages);
     QCOMPARE(pages.previous.value_or(0), static_cast<std::size_t>(previous));

@@ -366,6 +366,7 @@ public:
         constexpr std::size_t size = markings::listedByDefault;
         pages.page = listing.first / size + 1;
         pages.count = (listing.count + size - 1) / size;
+        pages.firstReading = listing.first + 1;
         if (pages.page > 1)
             pages.previous = pages.page - 1;
         if (pages.page < pages.count)
@@ -394,7 +395,7 @@ public:
         answer.drawing = drawing(listingBands(listing, words), {});
         answer.summary = format(trn("%1$s possible reading (%2$s standard)",
                                     "%1$s possible readings (%2$s standard)", listing.count),
-            {std::to_string(listing.count), std::to_string(listing.standardCount)});
+            {messages_.count(listing.count), messages_.count(listing.standardCount)});
         ListingTexts texts;
         texts.count
             = format(trn("%s band.", "%s bands.", listing.bandCount), {std::to_string(listing.bandCount)});

@@ -57,6 +57,7 @@ struct Candidate {
 struct ListingPages {
     std::size_t page = 1; // this page's number, 1 for the first
     std::size_t count = 1;
+    std::size_t firstReading = 1; // the number of the page's first reading among all, 1 for the first
     std::optional<std::size_t> previous, next; // their numbers, where there are such pages
     std::string range;                         // "Readings 51–100 of 1,053,000"
     std::string label;                         // the name of the pages' controls

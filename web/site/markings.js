@@ -10,6 +10,8 @@
 /** @typedef {import('./bindings.js').Fact} Fact */
 /** @typedef {import('./bindings.js').Language} Language */
 /** @typedef {import('./bindings.js').ListingTexts} ListingTexts */
+/** @typedef {import('./reading-requests.js').ReadingRequest} ReadingRequest */
+import { readingsAside } from './reading-requests.js';
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const unknownWord = '?';
@@ -230,27 +232,163 @@ export function startMarkingsView(core) {
         return list;
     }
 
-    /** @param {ListingTexts} listing */
-    function candidateList(listing) {
-        const items = listing.candidates.map((candidate) => element('li', { class: 'candidate' },
+    /** @param {import('./bindings.js').Candidate} candidate */
+    function candidateItem(candidate) {
+        return element('li', { class: 'candidate' },
             element('span', { class: 'strip' }, ...candidate.colours.map(swatchElement)),
             element('span', { class: 'colours', text: candidate.bands }),
             element('span', { class: 'what', text: candidate.value }),
-            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict })));
-        // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
-        return [element('p', { class: 'count', text: listing.count }),
-            element('ol', { class: 'candidates', tabindex: '0', 'aria-label': listing.label }, ...items)];
+            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict }));
+    }
+
+    /**
+     * A listing's count, its readings and, where they take more than a page, which of them the
+     * page shows and the controls that turn its pages. They stay in place while the pages turn,
+     * so that the focus stays on the control used and the range, a live region, says which
+     * readings are shown now.
+     * @typedef {{ count: HTMLElement, list: HTMLElement, range: HTMLElement, controls: HTMLElement,
+     *     turns: Record<'first' | 'previous' | 'next' | 'last', HTMLButtonElement>,
+     *     fieldName: HTMLElement, field: HTMLInputElement, ofPages: HTMLElement, go: HTMLButtonElement,
+     *     targets: Record<'first' | 'previous' | 'next' | 'last', number | null> }} ListingView
+     */
+    /** @type {ListingView | null} */
+    let listingView = null;
+
+    /** @returns {ListingView} */
+    function newListingView() {
+        /** @param {'first' | 'previous' | 'next' | 'last'} which */
+        const turn = (which) => {
+            const button = /** @type {HTMLButtonElement} */ (element('button', { type: 'button', class: 'turn' }));
+            button.dataset.turn = which;
+            button.addEventListener('click', () => {
+                const target = made.targets[which];
+                if (target !== null)
+                    turnTo(target);
+            });
+            return button;
+        };
+        const turns = { first: turn('first'), previous: turn('previous'), next: turn('next'), last: turn('last') };
+        const field = /** @type {HTMLInputElement} */ (element('input', { type: 'number', class: 'pageNumber',
+            min: '1', inputmode: 'numeric' }));
+        const fieldName = element('span');
+        const ofPages = element('span');
+        const go = /** @type {HTMLButtonElement} */ (element('button', { type: 'submit' }));
+        // The core shows the last page for a number past it, so the field does not refuse one.
+        const jump = element('form', { class: 'jump', novalidate: '' }, element('label', {}, fieldName, ' ', field),
+            ' ', ofPages, ' ', go);
+        jump.addEventListener('submit', (event) => {
+            event.preventDefault();
+            if (Number.isFinite(field.valueAsNumber))
+                turnTo(field.valueAsNumber);
+        });
+        /** @type {ListingView} */
+        const made = {
+            count: element('p', { class: 'count' }),
+            // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
+            list: element('ol', { class: 'candidates', tabindex: '0' }),
+            range: element('p', { class: 'range', role: 'status' }),
+            controls: element('nav', { class: 'pages' },
+                element('div', { class: 'turns' }, turns.first, turns.previous, turns.next, turns.last), jump),
+            turns, fieldName, field, ofPages, go,
+            targets: { first: null, previous: null, next: null, last: null },
+        };
+        return made;
+    }
+
+    // The listing's page into its view, texts and all (the language may have changed).
+    /** @param {ListingView} view @param {ListingTexts} listing */
+    function fillListing(view, listing) {
+        view.count.textContent = listing.count;
+        view.list.setAttribute('aria-label', listing.label);
+        view.list.replaceChildren(...listing.candidates.map(candidateItem));
+        view.list.scrollTo({ top: 0, behavior: 'instant' });
+        const pages = listing.pages;
+        view.range.hidden = view.controls.hidden = pages === null;
+        // The list numbers its readings as among all of them.
+        view.list.setAttribute('start', String(pages?.firstReading ?? 1));
+        if (pages === null)
+            return;
+        view.range.textContent = pages.range;
+        view.controls.setAttribute('aria-label', pages.label);
+        view.targets = { first: pages.previous === null ? null : 1, previous: pages.previous, next: pages.next,
+            last: pages.next === null ? null : pages.count };
+        const texts = { first: pages.first, previous: pages.before, next: pages.after, last: pages.last };
+        for (const [which, button] of Object.entries(view.turns)) {
+            const key = /** @type {'first' | 'previous' | 'next' | 'last'} */ (which);
+            button.textContent = texts[key];
+            button.disabled = view.targets[key] === null;
+        }
+        view.fieldName.textContent = pages.pageField;
+        view.field.max = String(pages.count);
+        view.field.value = String(pages.page);
+        view.ofPages.textContent = pages.ofPages;
+        view.go.textContent = pages.go;
     }
 
     /** @param {Answer} result */
-    function show(result) {
+    function show(result, turned = false) {
         draw(result.drawing);
-        answer.textContent = result.summary;
-        details.replaceChildren(...(result.listing ? candidateList(result.listing) : result.sections.map(factList)));
+        if (!(turned && answer.textContent === result.summary))
+            answer.textContent = result.summary;
+        if (!result.listing) {
+            listingView = null;
+            details.replaceChildren(...result.sections.map(factList));
+            return;
+        }
+        if (!turned || !listingView) {
+            listingView = newListingView();
+            details.replaceChildren(listingView.count, listingView.range, listingView.list, listingView.controls);
+        }
+        fillListing(listingView, result.listing);
+    }
+
+    // The readings are the worker's (reading-requests.js), so that the page answers while a
+    // long listing is read; the view is busy until the latest answer is shown.
+    const readings = readingsAside(() => reader);
+    const result = /** @type {HTMLElement} */ (answer.parentElement);
+    /** @param {ReadingRequest} request @param {(result: Answer) => void} then */
+    function ask(request, then) {
+        result.setAttribute('aria-busy', 'true');
+        readings.ask(request, reader.languageTag(), (answered) => {
+            result.removeAttribute('aria-busy');
+            then(answered);
+        });
+    }
+    function stopReading() {
+        readings.cancel();
+        result.removeAttribute('aria-busy');
     }
 
     // What the view shows again in another language.
     let showAgain = ready;
+    // What the listing shown was read from, to read its other pages.
+    /** @type {ReadingRequest | null} */
+    let listed = null;
+
+    /** @param {ReadingRequest} request @param {Answer} answered */
+    function showRead(request, answered) {
+        listed = answered.listing ? request : null;
+        show(answered);
+    }
+
+    // Another page of the listing shown; the focus goes to the list where the control used has
+    // no more pages to turn to.
+    /** @param {number} page */
+    function turnTo(page) {
+        if (!listed)
+            return;
+        const request = { ...listed, page };
+        showAgain = () => turnTo(page);
+        ask(request, (answered) => {
+            const fromControls = listingView?.controls.contains(document.activeElement) ?? false;
+            show(answered, true);
+            const focused = document.activeElement;
+            const stranded = !focused || focused === document.body
+                || (focused instanceof HTMLButtonElement && focused.disabled);
+            if (listingView && (fromControls || focused === document.body) && stranded)
+                listingView.list.focus();
+        });
+    }
 
     /** @param {string[]} words */
     function read(words, fromPicks = false) {
@@ -259,14 +397,18 @@ export function startMarkingsView(core) {
             ready();
             return;
         }
-        const result = reader.read(words);
-        if (!fromPicks && (result.kind === 'reading' || result.kind === 'listing'))
-            pickAs(result.drawing.bands);
-        show(result);
+        /** @type {ReadingRequest} */
+        const request = { how: 'read', words: [...words], page: 1 };
+        ask(request, (answered) => {
+            if (!fromPicks && (answered.kind === 'reading' || answered.kind === 'listing'))
+                pickAs(answered.drawing.bands);
+            showRead(request, answered);
+        });
     }
 
     function ready() {
         showAgain = ready;
+        stopReading();
         answer.textContent = '';
         details.replaceChildren();
         draw(reader.drawing(picks));
@@ -370,13 +512,16 @@ export function startMarkingsView(core) {
 
     function readPicks() {
         showAgain = readPicks;
-        const result = reader.readPicks(picks);
-        if (result.kind !== 'prompt') {
-            const words = picks.map((pick) => pick.join('/'));
-            typed.value = words.join(' ');
-            remember(words);
-        }
-        show(result);
+        /** @type {ReadingRequest} */
+        const request = { how: 'readPicks', picks: picks.map((pick) => [...pick]), page: 1 };
+        ask(request, (answered) => {
+            if (answered.kind !== 'prompt' && request.how === 'readPicks') {
+                const words = request.picks.map((pick) => pick.join('/'));
+                typed.value = words.join(' ');
+                remember(words);
+            }
+            showRead(request, answered);
+        });
     }
 
     // The pickers set to the bands read, each a list of colours, where they offer them all.
@@ -450,6 +595,8 @@ export function startMarkingsView(core) {
             tolerance: given(encodeTolerance), tempco: given(encodeTempco) };
         const encode = () => {
             showAgain = encode;
+            stopReading();
+            listed = null;
             show(reader.encode(request));
         };
         encode();
