@@ -389,8 +389,9 @@ public:
         return std::string(presenter_.messages().trn(singular, plural, count));
     }
 
-    // Band words, band 1 first, or one printed code; a listing at its page `page`, 1 for the first.
-    // The answer is plain data, which a worker can post to the page.
+    // Band words, band 1 first, or one printed code; a listing at its page `page`, 1 for the first
+    // (its first page without it). The answer is plain data, which a worker can post to the page.
+    val read(const val &words) const { return read(words, 1); }
     val read(const val &words, double page) const
     {
         const std::vector<std::string> texts = stringsOf(words);
@@ -398,6 +399,7 @@ public:
     }
 
     // The pickers' bands, each an array of the captions picked (? for any colour).
+    val readPicks(const val &picks) const { return readPicks(picks, 1); }
     val readPicks(const val &picks, double page) const
     {
         return answerOf(presenter_.readPicks(bandsOf(picks), pageNumber(page)));
@@ -494,8 +496,10 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("t", &Reader::t)
         .function("tc", &Reader::tc)
         .function("tn", &Reader::tn)
-        .function("read", &Reader::read)
-        .function("readPicks", &Reader::readPicks)
+        .function("read", emscripten::select_overload<val(const val &) const>(&Reader::read))
+        .function("read", emscripten::select_overload<val(const val &, double) const>(&Reader::read))
+        .function("readPicks", emscripten::select_overload<val(const val &) const>(&Reader::readPicks))
+        .function("readPicks", emscripten::select_overload<val(const val &, double) const>(&Reader::readPicks))
         .function("encode", &Reader::encode)
         .function("drawing", &Reader::drawing)
         .function("markingTable", &Reader::markingTable);

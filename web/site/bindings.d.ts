@@ -201,9 +201,9 @@ export interface Reader extends Owned {
     tc(context: string, message: string): string;
     tn(singular: string, plural: string, count: number): string;
     /** Band words, band 1 first, or one printed code; a listing at its page `page` (1 for the first). */
-    read(words: string[], page: number): Answer;
+    read(words: string[], page?: number): Answer;
     /** The pickers' bands: a prompt while one has no colour, else their reading. */
-    readPicks(picks: DrawnBand[], page: number): Answer;
+    readPicks(picks: DrawnBand[], page?: number): Answer;
     encode(request: EncodingRequest): Answer;
     /** The drawing of bands as they are, with nothing read. */
     drawing(bands: DrawnBand[]): Drawing;
