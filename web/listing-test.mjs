@@ -271,6 +271,26 @@ describe('readings away from the page\'s thread', () => {
         await page.close();
     });
 
+    test('words read while a long listing is read wait for no more than a new worker', async () => {
+        const { page, seen } = await openView(`?q=472`);
+        assert.equal(seen.workers.length, 1);
+        await page.fill('#typed', '? ? ? ? ? ?');
+        await page.press('#typed', 'Enter');
+        await page.waitForTimeout(400);
+        await page.fill('#typed', 'sárga ibolya vörös arany');
+        await page.press('#typed', 'Enter');
+        await answered(page);
+        assert.equal(await page.locator('#answer').textContent(), '4K7J, 4,7 kΩ, 5 %');
+        assert.equal(seen.workers.length, 2, 'the long reading\'s worker was put aside for a new one');
+        // The new worker reads the next listing as the first did.
+        await page.fill('#typed', lookAlikes);
+        await page.press('#typed', 'Enter');
+        await answered(page);
+        assert.equal((await listingShown(page)).range, '1–50. olvasat, összesen 260');
+        assert.deepEqual(seen.errors, []);
+        await page.close();
+    });
+
     test('typing clears a listing still being read', async () => {
         const { page } = await openView('');
         await page.fill('#typed', '? ? ? ? ? ?');

@@ -37,6 +37,16 @@ export function readingsAside(localReader) {
     /** @type {Asked | null} */
     let waiting = null;
 
+    // A reading under way this long, in a worker that has started, is a long listing's; one asked
+    // after it is better read by a new worker than after it (a second or two on a phone).
+    const longReading = 250;
+    let sentAt = 0;
+    /** @type {number | null} */
+    let readyAt = null;
+    function readingLong() {
+        return readyAt !== null && performance.now() - Math.max(sentAt, readyAt) > longReading;
+    }
+
     /** @param {Asked} asked */
     function answerHere(asked) {
         setTimeout(() => {
@@ -59,34 +69,54 @@ export function readingsAside(localReader) {
         const asked = waiting;
         waiting = null;
         if (asked && asked.id === latest)
-            send(asked);
+            sendNow(asked);
     }
 
-    try {
-        worker = new Worker(new URL('reading-worker.js', import.meta.url), { type: 'module' });
-        worker.addEventListener('message', (event) => {
-            const { id, answer } = /** @type {{ id: number, answer: Answer }} */ (event.data);
-            const asked = underWay;
-            if (!asked || asked.id !== id)
-                return;
-            underWay = null;
-            if (id === latest)
-                asked.answered(answer);
-            next();
-        });
-        // A worker that cannot start (or that failed) leaves the page to answer on its own.
-        worker.addEventListener('error', (event) => {
-            event.preventDefault();
-            worker?.terminate();
-            worker = null;
-            const asked = underWay ?? waiting;
-            underWay = null;
-            waiting = null;
-            if (asked)
-                answerHere(asked);
-        });
-    } catch {
+    // A worker that cannot start (or that failed) leaves the page to answer on its own.
+    function failed() {
+        worker?.terminate();
         worker = null;
+        const asked = underWay ?? waiting;
+        underWay = null;
+        waiting = null;
+        if (asked)
+            answerHere(asked);
+    }
+
+    function startWorker() {
+        try {
+            const started = new Worker(new URL('reading-worker.js', import.meta.url), { type: 'module' });
+            started.addEventListener('message', (event) => {
+                if (started === worker && event.data.ready) {
+                    readyAt = performance.now();
+                    return;
+                }
+                const { id, answer } = /** @type {{ id: number, answer: Answer }} */ (event.data);
+                const asked = underWay;
+                if (started !== worker || !asked || asked.id !== id)
+                    return;
+                underWay = null;
+                if (id === latest)
+                    asked.answered(answer);
+                next();
+            });
+            started.addEventListener('error', (event) => {
+                event.preventDefault();
+                if (started === worker)
+                    failed();
+            });
+            worker = started;
+            readyAt = null;
+        } catch {
+            worker = null;
+        }
+    }
+    startWorker();
+
+    /** @param {Asked} asked */
+    function sendNow(asked) {
+        sentAt = performance.now();
+        send(asked);
     }
 
     return {
@@ -97,10 +127,16 @@ export function readingsAside(localReader) {
          */
         ask(request, language, answered) {
             const asked = { id: ++latest, request, language, answered };
+            if (underWay && worker && readingLong()) {
+                worker.terminate();
+                underWay = null;
+                waiting = null;
+                startWorker();
+            }
             if (underWay)
                 waiting = asked;
             else
-                send(asked);
+                sendNow(asked);
         },
         // Whatever was asked is answered no more: the view shows something else now.
         cancel() {

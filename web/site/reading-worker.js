@@ -9,6 +9,8 @@ import loadBindings from './bindings.js';
 import { answerOf } from './reading-requests.js';
 
 const loading = loadBindings();
+// Said once the module has started, so that the page tells a long reading from a slow start.
+loading.then(() => postMessage({ ready: true }));
 /** @type {Map<string, Reader>} */
 const readers = new Map();
 
