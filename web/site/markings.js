@@ -325,7 +325,8 @@ export function startMarkingsView(core) {
         view.go.textContent = pages.go;
     }
 
-    /** @param {Answer} result */
+    // An answer shown; `turned` where it is another page of the listing shown.
+    /** @param {Answer} result @param {boolean} turned */
     function show(result, turned = false) {
         draw(result.drawing);
         if (!(turned && answer.textContent === result.summary))
@@ -345,18 +346,19 @@ export function startMarkingsView(core) {
     // The readings are the worker's (reading-requests.js), so that the page answers while a
     // long listing is read; the view is busy until the latest answer is shown.
     const readings = readingsAside(() => reader);
-    const result = /** @type {HTMLElement} */ (answer.parentElement);
+    const answerRegion = /** @type {HTMLElement} */ (answer.parentElement);
     /** @param {ReadingRequest} request @param {(result: Answer) => void} then */
     function ask(request, then) {
-        result.setAttribute('aria-busy', 'true');
+        answerRegion.setAttribute('aria-busy', 'true');
         readings.ask(request, reader.languageTag(), (answered) => {
-            result.removeAttribute('aria-busy');
+            answerRegion.removeAttribute('aria-busy');
             then(answered);
         });
     }
     function stopReading() {
         readings.cancel();
-        result.removeAttribute('aria-busy');
+        answerRegion.removeAttribute('aria-busy');
+        listed = null;
     }
 
     // What the view shows again in another language.
@@ -596,7 +598,6 @@ export function startMarkingsView(core) {
         const encode = () => {
             showAgain = encode;
             stopReading();
-            listed = null;
             show(reader.encode(request));
         };
         encode();
