@@ -214,12 +214,11 @@ describe('readings away from the page\'s thread', () => {
     test('? in six bands: no long task, and the window answers meanwhile', async () => {
         const { page, seen } = await openView('?lang=en');
         assert.ok(seen.workers.some((url) => url.endsWith('/reading-worker.js')), `workers: ${seen.workers}`);
-        const asked = await page.evaluate(() => performance.now());
         await page.fill('#typed', '? ? ? ? ? ?');
+        const asked = await page.evaluate(() => performance.now());
         await page.press('#typed', 'Enter');
         // The window's cell while the listing is read.
-        const cell = page.locator('#Form1 > button', { hasText: /^Sárga$/ }).first();
-        await cell.click();
+        await page.locator('#Form1 > button', { hasText: /^Sárga$/ }).first().click();
         assert.equal(await page.inputValue('#Edit1'), 'Sárga');
         assert.equal(await page.locator('#answer').evaluate((answer) => answer.parentElement.getAttribute('aria-busy')),
             'true', 'the window answered before the listing did');
