@@ -290,6 +290,26 @@ describe('readings away from the page\'s thread', () => {
         await page.close();
     });
 
+    // A browser without module workers, and a worker script that does not load.
+    for (const [name, prepare] of [
+        ['without workers', (page) => page.addInitScript(() => { delete window.Worker; })],
+        ['with a worker that does not start', (page) => page.route('**/reading-worker.js',
+            (route) => route.fulfill({ status: 404, body: '' }))],
+    ]) {
+        test(`${name}, the page reads on its own`, async () => {
+            const page = await site.browser.newPage({ locale: 'hu-HU' });
+            await prepare(page);
+            await page.goto(`${site.origin}/index.html?q=${encodeURIComponent(lookAlikes)}`);
+            await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
+            await answered(page);
+            assert.equal((await listingShown(page)).range, '1–50. olvasat, összesen 260');
+            await turn(page, 'Következő').click();
+            await answered(page);
+            assert.equal((await listingShown(page)).range, '51–100. olvasat, összesen 260');
+            await page.close();
+        });
+    }
+
     test('typing clears a listing still being read', async () => {
         const { page } = await openView('');
         await page.fill('#typed', '? ? ? ? ? ?');

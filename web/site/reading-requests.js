@@ -91,6 +91,10 @@ export function readingsAside(localReader) {
                     readyAt = performance.now();
                     return;
                 }
+                if (started === worker && event.data.failed) {
+                    failed();
+                    return;
+                }
                 const { id, answer } = /** @type {{ id: number, answer: Answer }} */ (event.data);
                 const asked = underWay;
                 if (started !== worker || !asked || asked.id !== id)

@@ -10,7 +10,7 @@ import { answerOf } from './reading-requests.js';
 
 const loading = loadBindings();
 // Said once the module has started, so that the page tells a long reading from a slow start.
-loading.then(() => postMessage({ ready: true }));
+loading.then(() => postMessage({ ready: true }), () => {});
 /** @type {Map<string, Reader>} */
 const readers = new Map();
 
@@ -29,6 +29,11 @@ function readerIn(core, tag) {
 addEventListener('message', async (event) => {
     const { id, language, request } = /** @type {{ id: number, language: string, request: ReadingRequest }} */ (
         /** @type {MessageEvent} */ (event).data);
-    const core = await loading;
-    postMessage({ id, answer: answerOf(readerIn(core, language), request) });
+    try {
+        const core = await loading;
+        postMessage({ id, answer: answerOf(readerIn(core, language), request) });
+    } catch (error) {
+        // A module that did not start, or a reading that failed: the page reads on its own.
+        postMessage({ id, failed: String(error) });
+    }
 });
