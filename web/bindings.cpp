@@ -499,7 +499,8 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("read", emscripten::select_overload<val(const val &) const>(&Reader::read))
         .function("read", emscripten::select_overload<val(const val &, double) const>(&Reader::read))
         .function("readPicks", emscripten::select_overload<val(const val &) const>(&Reader::readPicks))
-        .function("readPicks", emscripten::select_overload<val(const val &, double) const>(&Reader::readPicks))
+        .function(
+            "readPicks", emscripten::select_overload<val(const val &, double) const>(&Reader::readPicks))
         .function("encode", &Reader::encode)
         .function("drawing", &Reader::drawing)
         .function("markingTable", &Reader::markingTable);
