@@ -235,6 +235,9 @@ describe('readings away from the page\'s thread', () => {
             .click();
         await answered(page);
         assert.equal((await listingShown(page)).range, 'Readings 1,052,951–1,053,000 of 1,053,000');
+        if (process.env.LONG_TASKS)
+            console.log(JSON.stringify(await page.evaluate((since) => ({ now: performance.now() - since,
+                tasks: window.longTasks.map((task) => ({ ...task, start: task.start - since })) }), asked)));
         const longest = await page.evaluate((since) => Math.max(0, ...window.longTasks
             .filter((task) => task.start >= since).map((task) => task.duration)), asked);
         assert.ok(longest < 100, `the longest task on the page's thread took ${longest} ms`);

@@ -300,8 +300,9 @@ export function startMarkingsView(core) {
     function fillListing(view, listing) {
         view.count.textContent = listing.count;
         view.list.setAttribute('aria-label', listing.label);
-        view.list.replaceChildren(...listing.candidates.map(candidateItem));
+        // Back to the top before the new readings are in, which costs no layout of them.
         view.list.scrollTo({ top: 0, behavior: 'instant' });
+        view.list.replaceChildren(...listing.candidates.map(candidateItem));
         const pages = listing.pages;
         view.range.hidden = view.controls.hidden = pages === null;
         // The list numbers its readings as among all of them.
