@@ -305,8 +305,10 @@ export function startMarkingsView(core) {
         view.list.replaceChildren(...listing.candidates.map(candidateItem));
         const pages = listing.pages;
         view.range.hidden = view.controls.hidden = pages === null;
-        // The list numbers its readings as among all of them.
-        view.list.setAttribute('start', String(pages?.firstReading ?? 1));
+        // The list numbers its readings as among all of them, with room for the numbers' digits.
+        const start = String(pages?.firstReading ?? 1);
+        view.list.setAttribute('start', start);
+        view.list.style.setProperty('--number-width', `${start.length + 1.5}ch`);
         if (pages === null)
             return;
         view.range.textContent = pages.range;
