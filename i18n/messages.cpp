@@ -50,4 +50,20 @@ std::string Messages::number(std::string_view decimal) const
     return text;
 }
 
+std::string Messages::count(unsigned long long count) const
+{
+    const std::string digits = std::to_string(count);
+    const bool hungarian = language_ == Language::Hungarian;
+    if (digits.size() <= (hungarian ? 4u : 3u))
+        return digits;
+    const std::string_view separator = hungarian ? "\u00a0" : ",";
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
 } // namespace i18n

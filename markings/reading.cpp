@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace markings {
@@ -160,17 +161,23 @@ std::vector<Candidate> validReadings(const std::vector<BandWord> &words)
     return valid;
 }
 
-Listing listing(const std::vector<Candidate> &valid, std::size_t bandCount, bool all)
+Listing listing(const std::vector<Candidate> &valid, std::size_t bandCount, ListingPage page)
 {
     Listing listing;
     listing.bandCount = bandCount;
     listing.count = valid.size();
     listing.standardCount = static_cast<std::size_t>(
         std::count_if(valid.begin(), valid.end(), [](const Candidate &c) { return c.standard(); }));
-    const std::size_t shown = all ? valid.size() : std::min(valid.size(), listedByDefault);
-    for (std::size_t i = 0; i < shown; ++i)
+    listing.first = std::min(page.first, valid.size());
+    const std::size_t end = listing.first + std::min(page.count, valid.size() - listing.first);
+    for (std::size_t i = listing.first; i < end; ++i)
         listing.shown.push_back({read(valid[i].marking()), valid[i].reversed(), valid[i].standard()});
     return listing;
+}
+
+ListingPage pageOf(bool all)
+{
+    return all ? ListingPage{0, std::numeric_limits<std::size_t>::max()} : ListingPage{};
 }
 
 // A single marking that is no valid reading as written is read from the other end where it
@@ -198,7 +205,7 @@ std::variant<SingleReading, Refusal> readSingle(const std::vector<BandWord> &wor
     return SingleReading{std::move(*fromOtherEnd.reading), std::move(asWritten), true};
 }
 
-template<typename Word> BandsAnswer readWords(std::span<const Word> words, bool all)
+template<typename Word> BandsAnswer readWords(std::span<const Word> words, ListingPage page)
 {
     const std::size_t bandCount = words.size();
     if (bandCount == 1 && colourNamed(words.front()) == Black) {
@@ -228,7 +235,7 @@ template<typename Word> BandsAnswer readWords(std::span<const Word> words, bool 
     const auto valid = validReadings(bandWords);
     if (valid.empty())
         return Refusal{RefusalKind::NoValidReading};
-    return listing(valid, bandCount, all);
+    return listing(valid, bandCount, page);
 }
 
 } // namespace
@@ -272,12 +279,17 @@ std::variant<BandWord, Refusal> parseBandWord(std::string_view word, std::size_t
 
 BandsAnswer readBands(std::span<const std::string_view> words, bool all)
 {
-    return readWords(words, all);
+    return readWords(words, pageOf(all));
 }
 
 BandsAnswer readBands(std::span<const std::string> words, bool all)
 {
-    return readWords(words, all);
+    return readWords(words, pageOf(all));
+}
+
+BandsAnswer readBands(std::span<const std::string> words, ListingPage page)
+{
+    return readWords(words, page);
 }
 
 } // namespace markings

@@ -165,6 +165,8 @@ private slots:
     void pseudoCatalogueOfTheSources();
     void numbersAreWrittenInTheLanguage_data();
     void numbersAreWrittenInTheLanguage();
+    void countsSetTheirThousandsApart_data();
+    void countsSetTheirThousandsApart();
     void languageOfTag_data();
     void languageOfTag();
     void languageOfLocaleFollowsGnuGettext_data();
@@ -719,6 +721,34 @@ void TestI18n::numbersAreWrittenInTheLanguage()
     QCOMPARE(QByteArray::fromStdString(
                  Messages(languageNamed(language), &pseudoCatalogue()).number(view(decimal))),
         expected);
+}
+
+void TestI18n::countsSetTheirThousandsApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qulonglong>("count");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("English, none") << "English" << 0ull << QByteArray("0");
+    QTest::newRow("English, three digits") << "English" << 999ull << QByteArray("999");
+    QTest::newRow("English, four digits") << "English" << 1170ull << QByteArray("1,170");
+    QTest::newRow("English, seven digits") << "English" << 1053000ull << QByteArray("1,053,000");
+    QTest::newRow("Hungarian, four digits") << "Hungarian" << 2340ull << QByteArray("2340");
+    QTest::newRow("Hungarian, five digits") << "Hungarian" << 11700ull
+                                            << QByteArray("11\xc2\xa0"
+                                                          "700");
+    QTest::newRow("Hungarian, seven digits") << "Hungarian" << 1053000ull
+                                             << QByteArray("1\xc2\xa0"
+                                                           "053\xc2\xa0"
+                                                           "000");
+}
+
+void TestI18n::countsSetTheirThousandsApart()
+{
+    QFETCH(QString, language);
+    QFETCH(qulonglong, count);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(QByteArray::fromStdString(Messages(languageNamed(language)).count(count)), expected);
 }
 
 void TestI18n::languageOfTag_data()

@@ -3,7 +3,9 @@
 // with the page's own catalogue: what it says of band words, printed codes and values to
 // encode, against texts worked out by hand.
 
+#include "markings/reading.h"
 #include "presentation.h"
+#include "wording/values.h"
 
 #include <QtTest>
 
@@ -64,6 +66,10 @@ QStringList textsOf(const Answer &answer)
         for (const page::Candidate &candidate : answer.listing->candidates)
             texts << QString::fromStdString(candidate.bands) << QString::fromStdString(candidate.value)
                   << QString::fromStdString(candidate.verdict);
+        if (const auto &pages = answer.listing->pages)
+            for (const std::string *text : {&pages->range, &pages->label, &pages->first, &pages->before,
+                     &pages->after, &pages->last, &pages->pageField, &pages->ofPages, &pages->go})
+                texts << QString::fromStdString(*text);
     }
     return texts;
 }
@@ -93,6 +99,10 @@ private slots:
     void drawingsNameEveryBand();
     void listingsListEveryReading_data();
     void listingsListEveryReading();
+    void listingsArePaged_data();
+    void listingsArePaged();
+    void pagesHoldEveryReadingOnce_data();
+    void pagesHoldEveryReadingOnce();
     void printedCodesAreWorded_data();
     void printedCodesAreWorded();
     void valuesAreEncoded_data();
@@ -394,8 +404,7 @@ void TestPresentation::listingsListEveryReading_data()
     QTest::newRow("more than are listed")
         << Language::English << "barna/vörös ? ? arany"
         << "260 possible readings (143 standard)"
-        << "4 bands. The first 50 are shown." << bands({{"Barna", "Vörös"}, {"?"}, {"?"}, {"Arany"}})
-        << QStringList{};
+        << "4 bands." << bands({{"Barna", "Vörös"}, {"?"}, {"?"}, {"Arany"}}) << QStringList{};
     QTest::newRow("one unsure band, every reading listed")
         << Language::English << "sárga ibolya ? arany"
         << "13 possible readings (13 standard)"
@@ -424,6 +433,112 @@ void TestPresentation::listingsListEveryReading()
     }
     QCOMPARE(candidates.mid(0, static_cast<int>(firstCandidates.size())), firstCandidates);
     QVERIFY(candidates.size() <= 50);
+}
+
+void TestPresentation::listingsArePaged_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("ofPages");
+    QTest::addColumn<int>("previous"); // 0 for none
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("shown");
+    // 260 readings: five pages of 50 and one of 10.
+    QTest::newRow("the first page") << Language::English << "barna/vörös ? ? arany" << 1 << 1 << 6
+                                    << "Readings 1–50 of 260"
+                                    << "of 6" << 0 << 2 << 50;
+    QTest::newRow("a page between") << Language::English << "barna/vörös ? ? arany" << 3 << 3 << 6
+                                    << "Readings 101–150 of 260"
+                                    << "of 6" << 2 << 4 << 50;
+    QTest::newRow("the last page, not full")
+        << Language::English << "barna/vörös ? ? arany" << 6 << 6 << 6 << "Readings 251–260 of 260"
+        << "of 6" << 5 << 0 << 10;
+    QTest::newRow("past the last page")
+        << Language::English << "barna/vörös ? ? arany" << 7000 << 6 << 6 << "Readings 251–260 of 260"
+        << "of 6" << 5 << 0 << 10;
+    QTest::newRow("page 0 is the first")
+        << Language::English << "barna/vörös ? ? arany" << 0 << 1 << 6 << "Readings 1–50 of 260"
+        << "of 6" << 0 << 2 << 50;
+    // Thousands set apart as the language does: a no-break space in Hungarian, from five digits.
+    QTest::newRow("thousands in English")
+        << Language::English << "? ? ? ? ?" << 2340 << 2340 << 2340 << "Readings 116,951–117,000 of 117,000"
+        << "of 2,340" << 2339 << 0 << 50;
+    QTest::newRow("thousands in Hungarian")
+        << Language::Hungarian << "? ? ? ? ?" << 2 << 2 << 2340
+        << QString::fromUtf8("51–100. olvasat, összesen 117\u00a0000") << "/ 2340" << 1 << 3 << 50;
+}
+
+void TestPresentation::listingsArePaged()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, words);
+    QFETCH(int, asked);
+    QFETCH(int, page);
+    QFETCH(int, pageCount);
+    QFETCH(QString, range);
+    QFETCH(QString, ofPages);
+    QFETCH(int, previous);
+    QFETCH(int, next);
+    QFETCH(int, shown);
+    const Answer answer = Presenter(language).read(wordsOf(words), static_cast<std::size_t>(asked));
+    QVERIFY(answer.listing);
+    QVERIFY(answer.listing->pages);
+    const page::ListingPages &pages = *answer.listing->pages;
+    QCOMPARE(pages.page, static_cast<std::size_t>(page));
+    QCOMPARE(pages.count, static_cast<std::size_t>(pageCount));
+    QCOMPARE(pages.firstReading, static_cast<std::size_t>(page - 1) * 50 + 1);
+    QCOMPARE(QString::fromStdString(pages.range), range);
+    QCOMPARE(QString::fromStdString(pages.ofPages), ofPages);
+    QCOMPARE(pages.previous.value_or(0), static_cast<std::size_t>(previous));
+    QCOMPARE(pages.next.value_or(0), static_cast<std::size_t>(next));
+    QCOMPARE(answer.listing->candidates.size(), static_cast<std::size_t>(shown));
+    // Every page draws the same bands and says the same of the whole listing.
+    const Answer first = Presenter(language).read(wordsOf(words));
+    QCOMPARE(answer.summary, first.summary);
+    QCOMPARE(answer.drawing.bands, first.drawing.bands);
+    QCOMPARE(answer.listing->count, first.listing->count);
+}
+
+void TestPresentation::pagesHoldEveryReadingOnce_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::newRow("260 readings, from both ends") << "barna/vörös ? ? arany";
+    QTest::newRow("a page's worth exactly and more") << "? ? barna arany";
+    QTest::newRow("look-alikes of five bands") << "barna/vörös/narancs ? fekete barna/vörös barna";
+}
+
+// The pages one after the other are the listing of every reading, in its order.
+void TestPresentation::pagesHoldEveryReadingOnce()
+{
+    QFETCH(QString, words);
+    const std::vector<std::string> typed = wordsOf(words);
+    const auto all = markings::readBands(std::span<const std::string>(typed), true);
+    const auto &listing = std::get<markings::Listing>(all);
+    QVERIFY(listing.count > markings::listedByDefault);
+    QCOMPARE(listing.shown.size(), listing.count);
+    QStringList expected;
+    for (const markings::ListedReading &listed : listing.shown)
+        expected << QString::fromStdString(wording::colourWords(listed.reading.marking))
+                + (listed.reversed ? " (from the other end)" : "");
+
+    const Presenter presenter(Language::English);
+    QStringList paged;
+    std::optional<std::size_t> page = 1;
+    std::size_t pages = 0;
+    while (page) {
+        const Answer answer = presenter.read(typed, *page);
+        QVERIFY(answer.listing && answer.listing->pages);
+        QCOMPARE(answer.listing->pages->page, *page);
+        for (const page::Candidate &candidate : answer.listing->candidates)
+            paged << QString::fromStdString(candidate.bands);
+        page = answer.listing->pages->next;
+        QVERIFY(++pages <= answer.listing->pages->count);
+    }
+    QCOMPARE(paged, expected);
 }
 
 void TestPresentation::printedCodesAreWorded_data()

@@ -34,7 +34,14 @@ async function openPage(viewport = { width: 800, height: 600 }, device = {}, que
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
+    await answered(page);
     return { page, errors };
+}
+
+// The markings view's latest answer: its region is busy while the reading worker reads.
+function answered(page) {
+    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
+        null, { timeout: 10000 });
 }
 
 // The form table, from a second load of the page's own module: the core's word on every
@@ -160,6 +167,12 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
                 async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
             [`in ${language}, with the candidates for an unsure band`, { query: `?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
                 async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
+            [`in ${language}, with a long listing's second page`, { query: `?q=barna%2Fv%C3%B6r%C3%B6s%20%3F%20%3F%20arany&lang=${language}` },
+                async (page) => {
+                    await page.click('#details .turn[data-turn="next"]');
+                    await answered(page);
+                    assert.match(await page.textContent('#details .range'), /51–100/);
+                }],
             [`in ${language}, with words the view refuses`, { query: `?q=foo&lang=${language}` },
                 async (page) => assert.match(await page.textContent('#answer'), language === 'hu' ? /^Ez nem olvasható: / : /^This cannot be read: /)],
             [`in ${language}, with a printed code`, { query: `?q=01C&lang=${language}` },

@@ -335,6 +335,22 @@ await check('the marking table names its bands in the reader\'s language', () =>
     assert.deepEqual(titles(hungarian), ['1. sáv: 1. számjegy', '2. sáv: 2. számjegy', '3. sáv: szorzó', '4. sáv: tűrés']);
 });
 
+check('a listing\'s pages, read by the worker and posted to the page as plain data', () => {
+    const words = ['barna/vörös', '?', '?', 'arany'];
+    const all = nativeJson(['--json', '--all', '--', ...words]);
+    const third = english.read(words, 3);
+    assert.equal(third.listing.pages.page, 3);
+    assert.equal(third.listing.pages.range, 'Readings 101–150 of 260');
+    assert.deepEqual(third.listing.candidates.map((candidate) => candidate.colours),
+        all.readings.slice(100, 150).map((reading) => reading.colours));
+    assert.deepEqual(english.read(words), english.read(words, 1));
+    assert.deepEqual(hungarian.readPicks(words.map((word) => word.split('/')), 6).listing.pages.range,
+        '251–260. olvasat, összesen 260');
+    // What postMessage takes across: a structured clone, the same data.
+    for (const answer of [third, english.read(['sárga', 'ibolya', 'vörös', 'arany']), english.readPicks([['Sárga'], []])])
+        assert.deepEqual(structuredClone(answer), answer);
+});
+
 english.delete();
 hungarian.delete();
 if (failures > 0) {

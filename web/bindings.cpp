@@ -17,7 +17,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -229,6 +232,31 @@ val factsOf(const page::Facts &facts)
     });
 }
 
+val numberOrNull(const std::optional<std::size_t> &number)
+{
+    return number ? val(static_cast<double>(*number)) : val::null();
+}
+
+val pagesOf(const page::ListingPages &pages)
+{
+    val result = val::object();
+    result.set("page", static_cast<double>(pages.page));
+    result.set("count", static_cast<double>(pages.count));
+    result.set("firstReading", static_cast<double>(pages.firstReading));
+    result.set("previous", numberOrNull(pages.previous));
+    result.set("next", numberOrNull(pages.next));
+    result.set("range", pages.range);
+    result.set("label", pages.label);
+    result.set("first", pages.first);
+    result.set("before", pages.before);
+    result.set("after", pages.after);
+    result.set("last", pages.last);
+    result.set("pageField", pages.pageField);
+    result.set("ofPages", pages.ofPages);
+    result.set("go", pages.go);
+    return result;
+}
+
 val listingOf(const page::ListingTexts &listing)
 {
     val result = val::object();
@@ -243,6 +271,7 @@ val listingOf(const page::ListingTexts &listing)
         entry.set("verdict", candidate.verdict);
         return entry;
     }));
+    result.set("pages", listing.pages ? pagesOf(*listing.pages) : val::null());
     return result;
 }
 
@@ -303,15 +332,21 @@ public:
         return std::string(presenter_.messages().trn(singular, plural, count));
     }
 
-    // Band words, band 1 first, or one printed code.
-    val read(const val &words) const
+    // Band words, band 1 first, or one printed code; a listing at its page `page`, 1 for the first
+    // (its first page without it). The answer is plain data, which a worker can post to the page.
+    val read(const val &words) const { return read(words, 1); }
+    val read(const val &words, double page) const
     {
         const std::vector<std::string> texts = stringsOf(words);
-        return answerOf(presenter_.read(texts));
+        return answerOf(presenter_.read(texts, pageNumber(page)));
     }
 
     // The pickers' bands, each an array of the captions picked (? for any colour).
-    val readPicks(const val &picks) const { return answerOf(presenter_.readPicks(bandsOf(picks))); }
+    val readPicks(const val &picks) const { return readPicks(picks, 1); }
+    val readPicks(const val &picks, double page) const
+    {
+        return answerOf(presenter_.readPicks(bandsOf(picks), pageNumber(page)));
+    }
 
     // {bandCount, value, tolerance, tempco}: the last two null where not given.
     val encode(const val &request) const
@@ -393,6 +428,14 @@ public:
     }
 
 private:
+    // A page's number as the page gives it (typed, so anything): 1 for none below it, the most
+    // a size holds for one beyond it.
+    static std::size_t pageNumber(double page)
+    {
+        constexpr auto most = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+        return page >= 1 ? static_cast<std::size_t>(std::min(page, most)) : 1;
+    }
+
     page::Presenter presenter_;
 };
 } // namespace
@@ -411,8 +454,11 @@ EMSCRIPTEN_BINDINGS(bindings)
         .function("t", &Reader::t)
         .function("tc", &Reader::tc)
         .function("tn", &Reader::tn)
-        .function("read", &Reader::read)
-        .function("readPicks", &Reader::readPicks)
+        .function("read", emscripten::select_overload<val(const val &) const>(&Reader::read))
+        .function("read", emscripten::select_overload<val(const val &, double) const>(&Reader::read))
+        .function("readPicks", emscripten::select_overload<val(const val &) const>(&Reader::readPicks))
+        .function(
+            "readPicks", emscripten::select_overload<val(const val &, double) const>(&Reader::readPicks))
         .function("encode", &Reader::encode)
         .function("drawing", &Reader::drawing)
         .function("colourChart", &Reader::colourChart)

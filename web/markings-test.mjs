@@ -63,8 +63,16 @@ function query(words, language = null) {
     return `?q=${encodeURIComponent(words)}${language ? `&lang=${language}` : ''}`;
 }
 
-// What the view shows: the answer, the facts, the drawn bands, the legend, the language.
-function shown(page) {
+// The view's latest answer: its region is busy while the reading worker reads.
+function answered(page) {
+    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
+        null, { timeout: 10000 });
+}
+
+// What the view shows, once it has answered: the answer, the facts, the drawn bands, the legend,
+// the language.
+async function shown(page) {
+    await answered(page);
     return page.evaluate(() => {
         const facts = {};
         for (const term of document.querySelectorAll('#details dt'))
@@ -167,7 +175,10 @@ function assertReading(view, words) {
         return;
     }
     if ('readings' in json) {
-        assert.ok(view.answer.startsWith(`${json.count} lehetséges olvasat`), `${line}: "${view.answer}"`);
+        // Hungarian sets a count's thousands apart with no-break spaces, from five digits.
+        const count = json.count < 10000 ? String(json.count)
+            : String(json.count).replace(/\B(?=(\d{3})+$)/g, '\u00a0');
+        assert.ok(view.answer.startsWith(`${count} lehetséges olvasat`), `${line}: "${view.answer}"`);
         assert.equal(view.candidates.length, json.listed, `${line}: the listed readings`);
         json.readings.forEach((reading, index) => {
             assert.ok(view.candidates[index].includes(reading.colours.join(' ')), `${line}: reading ${index + 1}`);
@@ -390,7 +401,8 @@ describe('the markings view', () => {
         const { page } = await openView(query(words));
         const view = await shown(page);
         assert.deepEqual(view.bands, ['Barna/Vörös', '?', '?', 'Arany']);
-        assert.equal(view.count, '4 sáv. Az első 50 látható.');
+        assert.equal(view.count, '4 sáv.');
+        assert.equal(await page.textContent('#details .range'), '1–50. olvasat, összesen 260');
         assert.equal(view.answer, '260 lehetséges olvasat, ebből 143 szabványos érték');
         await page.close();
     });

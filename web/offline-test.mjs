@@ -168,7 +168,12 @@ describe('the page installed and without a network', () => {
         // Every request the page makes must be answered by the worker: one that went past it
         // fails with no server, and one answered otherwise is not the worker's.
         const fromNetwork = [];
-        page.on('requestfailed', (request) => fromNetwork.push(`${request.url()} failed`));
+        // A request cut off by the next navigation (the reading worker's module, still loading
+        // as the test moves on) is aborted, neither answered nor refused.
+        page.on('requestfailed', (request) => {
+            if (request.failure()?.errorText !== 'net::ERR_ABORTED')
+                fromNetwork.push(`${request.url()} failed: ${request.failure()?.errorText}`);
+        });
         page.on('response', (response) => {
             if (!response.fromServiceWorker())
                 fromNetwork.push(response.url());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 #include <variant>
 
@@ -358,6 +359,35 @@ public:
         return bands;
     }
 
+    // Where a listing's page stands among its pages, and the words of the controls that turn them.
+    ListingPages pages(const markings::Listing &listing) const
+    {
+        ListingPages pages;
+        constexpr std::size_t size = markings::listedByDefault;
+        pages.page = listing.first / size + 1;
+        pages.count = (listing.count + size - 1) / size;
+        pages.firstReading = listing.first + 1;
+        if (pages.page > 1)
+            pages.previous = pages.page - 1;
+        if (pages.page < pages.count)
+            pages.next = pages.page + 1;
+        // TRANSLATORS: which readings of a listing a page shows: the first, the last and of how
+        // many.
+        pages.range = format(tr("Readings %1$s–%2$s of %3$s"),
+            {messages_.count(listing.first + 1), messages_.count(listing.first + listing.shown.size()),
+                messages_.count(listing.count)});
+        pages.label = trc("listing pages", "Pages of the readings");
+        pages.first = trc("listing pages", "First");
+        pages.before = trc("listing pages", "Previous");
+        pages.after = trc("listing pages", "Next");
+        pages.last = trc("listing pages", "Last");
+        pages.pageField = trc("listing pages", "Page");
+        // TRANSLATORS: after the field of a page's number: "Page [2] of 21,060".
+        pages.ofPages = format(trc("listing pages", "of %s"), {messages_.count(pages.count)});
+        pages.go = trc("listing pages", "Show");
+        return pages;
+    }
+
     Answer listing(const markings::Listing &listing, std::span<const std::string> words) const
     {
         Answer answer;
@@ -365,14 +395,13 @@ public:
         answer.drawing = drawing(listingBands(listing, words), {});
         answer.summary = format(trn("%1$s possible reading (%2$s standard)",
                                     "%1$s possible readings (%2$s standard)", listing.count),
-            {std::to_string(listing.count), std::to_string(listing.standardCount)});
+            {messages_.count(listing.count), messages_.count(listing.standardCount)});
         ListingTexts texts;
         texts.count
             = format(trn("%s band.", "%s bands.", listing.bandCount), {std::to_string(listing.bandCount)});
-        if (listing.shown.size() < listing.count)
-            texts.count
-                += " " + format(tr("The first %s are shown."), {std::to_string(listing.shown.size())});
         texts.label = tr("Possible readings");
+        if (listing.shown.size() < listing.count)
+            texts.pages = pages(listing);
         for (const markings::ListedReading &listed : listing.shown) {
             const Reading &reading = listed.reading;
             Candidate candidate;
@@ -589,7 +618,7 @@ std::string_view Presenter::languageTag() const
     return messages_.language() == i18n::Language::Hungarian ? "hu" : "en";
 }
 
-Answer Presenter::read(std::span<const std::string> words) const
+Answer Presenter::read(std::span<const std::string> words, std::size_t page) const
 {
     const Words wording(messages_);
     if (words.empty())
@@ -602,15 +631,26 @@ Answer Presenter::read(std::span<const std::string> words) const
             return wording.refused(lead, *why);
         return wording.code(words.front(), std::get<std::vector<CodeReading>>(readings));
     }
-    const markings::BandsAnswer answer = markings::readBands(words, false);
+    constexpr std::size_t size = markings::listedByDefault;
+    // A page beyond any listing's reads as the last.
+    const std::size_t before
+        = std::min(std::max<std::size_t>(page, 1) - 1, std::numeric_limits<std::size_t>::max() / size);
+    const markings::BandsAnswer answer
+        = markings::readBands(words, markings::ListingPage{before * size, size});
     if (const auto *why = std::get_if<markings::Refusal>(&answer))
         return wording.refused(lead, *why);
     if (const auto *single = std::get_if<markings::SingleReading>(&answer))
         return wording.single(*single);
-    return wording.listing(std::get<markings::Listing>(answer), words);
+    const auto &listing = std::get<markings::Listing>(answer);
+    if (listing.shown.empty() && listing.count > 0) {
+        // Past the last page: the last.
+        const std::size_t last = (listing.count + size - 1) / size;
+        return read(words, last);
+    }
+    return wording.listing(listing, words);
 }
 
-Answer Presenter::readPicks(std::span<const DrawnBand> picks) const
+Answer Presenter::readPicks(std::span<const DrawnBand> picks, std::size_t page) const
 {
     std::vector<int> missing;
     std::vector<std::string> words;
@@ -620,7 +660,7 @@ Answer Presenter::readPicks(std::span<const DrawnBand> picks) const
         words.push_back(joined(picks[i], "/"));
     }
     if (missing.empty())
-        return read(words);
+        return read(words, page);
     const Words wording(messages_);
     Answer answer;
     answer.kind = AnswerKind::Prompt;

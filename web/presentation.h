@@ -55,10 +55,27 @@ struct Candidate {
     std::string verdict; // "standard", "not standard"
 };
 
+// A listing is shown a page at a time, listedByDefault readings a page, so that a million of
+// them (? in six bands) are each reachable without reading them all in full.
+struct ListingPages {
+    std::size_t page = 1; // this page's number, 1 for the first
+    std::size_t count = 1;
+    std::size_t firstReading = 1; // the number of the page's first reading among all, 1 for the first
+    std::optional<std::size_t> previous, next; // their numbers, where there are such pages
+    std::string range;                         // "Readings 51–100 of 1,053,000"
+    std::string label;                         // the name of the pages' controls
+    std::string first, before, after, last;    // the controls' texts: "First", "Previous", ...
+    std::string pageField;                     // "Page", the name of the page number's field
+    std::string ofPages;                       // "of 21,060", after that field
+    std::string go;                            // "Show", the button that shows the page typed
+};
+
 struct ListingTexts {
-    std::string count; // "5 bands. The first 50 are shown."
+    std::string count; // "5 bands."
     std::string label; // the list's name
     std::vector<Candidate> candidates;
+    // Where the readings take more than one page; none where this one holds them all.
+    std::optional<ListingPages> pages;
 };
 
 enum class AnswerKind {
@@ -113,11 +130,12 @@ public:
     // The language's tag, as <html lang> takes it: "hu".
     std::string_view languageTag() const;
 
-    // Band words, band 1 first, or one printed code.
-    Answer read(std::span<const std::string> words) const;
+    // Band words, band 1 first, or one printed code; a listing at its page `page` (1 for the
+    // first; one past the last is the last).
+    Answer read(std::span<const std::string> words, std::size_t page = 1) const;
     // The pickers' bands, each the captions picked in it, ? for any colour: a prompt while a
     // band has none, else the reading of their words.
-    Answer readPicks(std::span<const DrawnBand> picks) const;
+    Answer readPicks(std::span<const DrawnBand> picks, std::size_t page = 1) const;
     // The colours of a value, or a prompt for a tolerance or temperature coefficient that the
     // marking has a band for and the request lacks.
     Answer encode(const markings::EncodingRequest &request) const;

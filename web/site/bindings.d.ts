@@ -96,12 +96,40 @@ export interface Candidate {
     verdict: string;
 }
 
+/** Where a listing's page stands among its pages (50 readings a page), and its controls' words. */
+export interface ListingPages {
+    /** This page's number, 1 for the first. */
+    page: number;
+    count: number;
+    /** The number of the page's first reading among all of them, 1 for the first. */
+    firstReading: number;
+    /** The numbers of the pages before and after it, null where there is none. */
+    previous: number | null;
+    next: number | null;
+    /** "Readings 51–100 of 1,053,000" */
+    range: string;
+    /** The name of the pages' controls. */
+    label: string;
+    /** The controls' texts: "First", "Previous", "Next", "Last". */
+    first: string;
+    before: string;
+    after: string;
+    last: string;
+    /** "Page", the name of the page number's field, and "of 21,060" after it. */
+    pageField: string;
+    ofPages: string;
+    /** "Show": the button that shows the page typed. */
+    go: string;
+}
+
 export interface ListingTexts {
-    /** "5 bands. The first 50 are shown." */
+    /** "5 bands." */
     count: string;
     /** The list's name. */
     label: string;
     candidates: Candidate[];
+    /** Where the readings take more than one page. */
+    pages: ListingPages | null;
 }
 
 export type AnswerKind = 'nothing' | 'prompt' | 'reading' | 'listing' | 'code' | 'marking' | 'refusal';
@@ -179,10 +207,10 @@ export interface Reader extends Owned {
     t(message: string): string;
     tc(context: string, message: string): string;
     tn(singular: string, plural: string, count: number): string;
-    /** Band words, band 1 first, or one printed code. */
-    read(words: string[]): Answer;
+    /** Band words, band 1 first, or one printed code; a listing at its page `page` (1 for the first). */
+    read(words: string[], page?: number): Answer;
     /** The pickers' bands: a prompt while one has no colour, else their reading. */
-    readPicks(picks: DrawnBand[]): Answer;
+    readPicks(picks: DrawnBand[], page?: number): Answer;
     /** The colours of a value, or a prompt for the tolerance or temperature coefficient its bands need. */
     encode(request: EncodingRequest): Answer;
     colourChart(): ColourChart;

@@ -11,6 +11,8 @@
 /** @typedef {import('./bindings.js').Language} Language */
 /** @typedef {import('./bindings.js').ListingTexts} ListingTexts */
 /** @typedef {import('./bindings.js').EncodingRequest} EncodingRequest */
+/** @typedef {import('./reading-requests.js').ReadingRequest} ReadingRequest */
+import { readingsAside } from './reading-requests.js';
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 const unknownWord = '?';
@@ -204,35 +206,176 @@ export function startMarkingsView(core) {
             (index % 2 === 0 ? element('span', { class: 'box', text: piece }) : piece)));
     }
 
-    /** @param {ListingTexts} listing */
-    function candidateList(listing) {
-        const items = listing.candidates.map((candidate) => element('li', { class: 'candidate' },
+    /** @param {import('./bindings.js').Candidate} candidate */
+    function candidateItem(candidate) {
+        return element('li', { class: 'candidate' },
             element('span', { class: 'strip' }, ...candidate.colours.map(swatchElement)),
             element('span', { class: 'colours', text: candidate.bands }),
             element('span', { class: 'what', text: candidate.value }),
-            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict })));
-        // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
-        return [element('p', { class: 'count', text: listing.count }),
-            element('ol', { class: 'candidates', tabindex: '0', 'aria-label': listing.label }, ...items)];
+            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict }));
+    }
+
+    /**
+     * A listing's count, its readings and, where they take more than a page, which of them the
+     * page shows and the controls that turn its pages. They stay in place while the pages turn,
+     * so that the focus stays on the control used and the range, a live region, says which
+     * readings are shown now.
+     * @typedef {{ count: HTMLElement, list: HTMLElement, range: HTMLElement, controls: HTMLElement,
+     *     turns: Record<'first' | 'previous' | 'next' | 'last', HTMLButtonElement>,
+     *     fieldName: HTMLElement, field: HTMLInputElement, ofPages: HTMLElement, go: HTMLButtonElement,
+     *     targets: Record<'first' | 'previous' | 'next' | 'last', number | null> }} ListingView
+     */
+    /** @type {ListingView | null} */
+    let listingView = null;
+
+    /** @returns {ListingView} */
+    function newListingView() {
+        /** @param {'first' | 'previous' | 'next' | 'last'} which */
+        const turn = (which) => {
+            const button = /** @type {HTMLButtonElement} */ (element('button', { type: 'button', class: 'turn' }));
+            button.dataset.turn = which;
+            button.addEventListener('click', () => {
+                const target = made.targets[which];
+                if (target !== null)
+                    turnTo(target);
+            });
+            return button;
+        };
+        const turns = { first: turn('first'), previous: turn('previous'), next: turn('next'), last: turn('last') };
+        const field = /** @type {HTMLInputElement} */ (element('input', { type: 'number', class: 'pageNumber',
+            min: '1', inputmode: 'numeric' }));
+        const fieldName = element('span');
+        const ofPages = element('span');
+        const go = /** @type {HTMLButtonElement} */ (element('button', { type: 'submit' }));
+        // The core shows the last page for a number past it, so the field does not refuse one.
+        const jump = element('form', { class: 'jump', novalidate: '' }, element('label', {}, fieldName, ' ', field),
+            ' ', ofPages, ' ', go);
+        jump.addEventListener('submit', (event) => {
+            event.preventDefault();
+            if (Number.isFinite(field.valueAsNumber))
+                turnTo(field.valueAsNumber);
+        });
+        /** @type {ListingView} */
+        const made = {
+            count: element('p', { class: 'count' }),
+            // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
+            list: element('ol', { class: 'candidates', tabindex: '0' }),
+            range: element('p', { class: 'range', role: 'status' }),
+            controls: element('nav', { class: 'pages' },
+                element('div', { class: 'turns' }, turns.first, turns.previous, turns.next, turns.last), jump),
+            turns, fieldName, field, ofPages, go,
+            targets: { first: null, previous: null, next: null, last: null },
+        };
+        return made;
+    }
+
+    // The listing's page into its view, texts and all (the language may have changed).
+    /** @param {ListingView} view @param {ListingTexts} listing */
+    function fillListing(view, listing) {
+        view.count.textContent = listing.count;
+        view.list.setAttribute('aria-label', listing.label);
+        // Back to the top before the new readings are in, which costs no layout of them.
+        view.list.scrollTo({ top: 0, behavior: 'instant' });
+        view.list.replaceChildren(...listing.candidates.map(candidateItem));
+        const pages = listing.pages;
+        view.range.hidden = view.controls.hidden = pages === null;
+        // The list numbers its readings as among all of them, with room for the numbers' digits.
+        const start = String(pages?.firstReading ?? 1);
+        view.list.setAttribute('start', start);
+        view.list.style.setProperty('--number-width', `${start.length + 1.5}ch`);
+        if (pages === null)
+            return;
+        view.range.textContent = pages.range;
+        view.controls.setAttribute('aria-label', pages.label);
+        view.targets = { first: pages.previous === null ? null : 1, previous: pages.previous, next: pages.next,
+            last: pages.next === null ? null : pages.count };
+        const texts = { first: pages.first, previous: pages.before, next: pages.after, last: pages.last };
+        for (const [which, button] of Object.entries(view.turns)) {
+            const key = /** @type {'first' | 'previous' | 'next' | 'last'} */ (which);
+            button.textContent = texts[key];
+            button.disabled = view.targets[key] === null;
+        }
+        view.fieldName.textContent = pages.pageField;
+        view.field.max = String(pages.count);
+        view.field.value = String(pages.page);
+        view.ofPages.textContent = pages.ofPages;
+        view.go.textContent = pages.go;
     }
 
     // Whether the next answer shown is brought into sight: one the user asked for below it, or
     // one a link opened with.
     let bringIntoSight = false;
 
-    /** @param {Answer} result */
-    function show(result) {
+    // An answer shown; `turned` where it is another page of the listing shown.
+    /** @param {Answer} result @param {boolean} turned */
+    function show(result, turned = false) {
         draw(result.drawing);
-        answer.textContent = result.summary;
-        details.replaceChildren(...(result.listing ? candidateList(result.listing) : result.sections.map(factList)));
+        if (!(turned && answer.textContent === result.summary))
+            answer.textContent = result.summary;
+        if (!result.listing) {
+            listingView = null;
+            details.replaceChildren(...result.sections.map(factList));
+        } else {
+            if (!turned || !listingView) {
+                listingView = newListingView();
+                details.replaceChildren(listingView.count, listingView.range, listingView.list, listingView.controls);
+            }
+            fillListing(listingView, result.listing);
+        }
         if (bringIntoSight) {
             bringIntoSight = false;
             showAnswer();
         }
     }
 
+    // The readings are the worker's (reading-requests.js), so that the page answers while a
+    // long listing is read; the view is busy until the latest answer is shown.
+    const readings = readingsAside(() => reader);
+    const answerRegion = /** @type {HTMLElement} */ (answer.parentElement);
+    /** @param {ReadingRequest} request @param {(result: Answer) => void} then */
+    function ask(request, then) {
+        answerRegion.setAttribute('aria-busy', 'true');
+        readings.ask(request, reader.languageTag(), (answered) => {
+            answerRegion.removeAttribute('aria-busy');
+            then(answered);
+        });
+    }
+    function stopReading() {
+        readings.cancel();
+        answerRegion.removeAttribute('aria-busy');
+        listed = null;
+    }
+
     // What the view shows again in another language.
     let showAgain = ready;
+    // What the listing shown was read from, to read its other pages.
+    /** @type {ReadingRequest | null} */
+    let listed = null;
+
+    /** @param {ReadingRequest} request @param {Answer} answered */
+    function showRead(request, answered) {
+        listed = answered.listing ? request : null;
+        show(answered);
+    }
+
+    // Another page of the listing shown; the focus goes to the list where the control used has
+    // no more pages to turn to.
+    /** @param {number} page */
+    function turnTo(page) {
+        if (!listed)
+            return;
+        const request = { ...listed, page };
+        showAgain = () => turnTo(page);
+        ask(request, (answered) => {
+            const fromControls = listingView?.controls.contains(document.activeElement) ?? false;
+            show(answered, true);
+            const focused = document.activeElement;
+            const stranded = !focused || focused === document.body
+                || (focused instanceof HTMLButtonElement && focused.disabled);
+            if (listingView && (fromControls || focused === document.body) && stranded)
+                listingView.list.focus();
+        });
+    }
 
     /** @param {string[]} words */
     function read(words, fromPicks = false) {
@@ -241,15 +384,19 @@ export function startMarkingsView(core) {
             ready();
             return;
         }
-        const result = reader.read(words);
-        if (!fromPicks)
-            pickersFollow(result.drawing.bands, words.length);
-        show(result);
+        /** @type {ReadingRequest} */
+        const request = { how: 'read', words: [...words], page: 1 };
+        ask(request, (answered) => {
+            if (!fromPicks)
+                pickersFollow(answered.drawing.bands, words.length);
+            showRead(request, answered);
+        });
     }
 
     function ready() {
         showAgain = ready;
         bringIntoSight = false;
+        stopReading();
         answer.textContent = '';
         details.replaceChildren();
         draw(reader.drawing(picks));
@@ -380,12 +527,15 @@ export function startMarkingsView(core) {
 
     function readPicks() {
         showAgain = readPicks;
-        const result = reader.readPicks(picks);
-        const words = picks.map((pick) => pick.join('/'));
-        if (result.kind !== 'prompt')
-            typed.value = words.join(' ');
-        remember(result.kind === 'prompt' ? [] : words);
-        show(result);
+        /** @type {ReadingRequest} */
+        const request = { how: 'readPicks', picks: picks.map((pick) => [...pick]), page: 1 };
+        ask(request, (answered) => {
+            const words = request.picks.map((pick) => pick.join('/'));
+            if (answered.kind !== 'prompt')
+                typed.value = words.join(' ');
+            remember(answered.kind === 'prompt' ? [] : words);
+            showRead(request, answered);
+        });
     }
 
     // The pickers set to the bands drawn, each a list of colours, as far as they offer them; a
@@ -460,6 +610,7 @@ export function startMarkingsView(core) {
     /** @param {EncodingRequest} request */
     function encode(request) {
         showAgain = () => encode(request);
+        stopReading();
         const result = reader.encode(request);
         pickersFollow(result.drawing.bands, request.bandCount);
         rememberEncoding(request);

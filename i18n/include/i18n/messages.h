@@ -35,6 +35,9 @@ public:
 
     // A decimal number as "4700" or "0.25" written in the language: "0,25" in Hungarian.
     std::string number(std::string_view decimal) const;
+    // A count in the language's digits, its thousands set apart: "1,053,000" in English,
+    // "1 053 000" in Hungarian (with no-break spaces, and none in four digits: "1170").
+    std::string count(unsigned long long count) const;
 
 private:
     Language language_;

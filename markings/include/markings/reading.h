@@ -67,12 +67,20 @@ struct Listing {
     std::size_t bandCount = 0;
     std::size_t count = 0;
     std::size_t standardCount = 0;
+    std::size_t first = 0; // the place of shown's first reading among all of them, 0 for the first
     std::vector<ListedReading> shown;
 };
 
 // A listing stops here unless every reading is asked for: a few look-alike bands give a
 // handful of readings, while ? in every band gives tens of thousands.
 inline constexpr std::size_t listedByDefault = 50;
+
+// Which readings of a listing are read in full: `count` of them from the one at `first` (0 for
+// the first), as far as there are any.
+struct ListingPage {
+    std::size_t first = 0;
+    std::size_t count = listedByDefault;
+};
 
 // One band word: the colours it names, in the order written (a colour left out is a band not
 // picked, -), and whether it names several. ? names every colour of the place it lands in,
@@ -92,5 +100,8 @@ using BandsAnswer = std::variant<SingleReading, Listing, Refusal>;
 // listedByDefault readings, or every one with `all`.
 BandsAnswer readBands(std::span<const std::string_view> words, bool all);
 BandsAnswer readBands(std::span<const std::string> words, bool all);
+// The same, with a listing holding the readings of `page`; a page past the last reading holds
+// none.
+BandsAnswer readBands(std::span<const std::string> words, ListingPage page);
 
 } // namespace markings
