@@ -231,6 +231,42 @@ describe('the page\'s own texts', () => {
     });
 });
 
+describe('the page\'s language', () => {
+    // language.js chooses before the first paint by the rule the core's languageOfTag() has: the
+    // two agree on every tag here, as ?lang= and as the browser's language.
+    test('is the one the core names for ?lang= or the browser\'s language, else Hungarian', async () => {
+        const tags = ['hu', 'HU', 'hu-HU', 'hu_HU.UTF-8', 'en', 'en-GB', 'EN_us', 'en@quot', 'de', 'de-AT', 'fr',
+            'x', '-', 'english', 'hun'];
+        const { page } = await openPage({ locale: 'de-DE' });
+        await page.goto(`${site.origin}/index.html`);
+        await untilReady(page);
+        const named = await page.evaluate(async (all) => {
+            const { default: loadBindings } = await import('./bindings.js');
+            const core = await loadBindings();
+            return all.map((tag) => {
+                const language = core.languageOfTag(tag);
+                return language === null ? null : new core.Reader(language).languageTag();
+            });
+        }, tags);
+        await page.close();
+        for (const [index, tag] of tags.entries()) {
+            const expected = named[index] ?? 'hu';
+            const asked = await openPage({ locale: 'de-DE' });
+            await asked.page.goto(`${site.origin}/index.html?lang=${encodeURIComponent(tag)}`, { waitUntil: 'commit' });
+            await asked.page.waitForLoadState('domcontentloaded');
+            assert.equal(await asked.page.evaluate(() => document.documentElement.lang), expected, `?lang=${tag}`);
+            await asked.page.close();
+        }
+        // Without ?lang=, the browser's first language that is one of the page's.
+        for (const [locale, expected] of [['en-GB', 'en'], ['hu-HU', 'hu'], ['de-DE', 'hu']]) {
+            const { page: browsed } = await openPage({ locale });
+            await browsed.goto(`${site.origin}/index.html`, { waitUntil: 'domcontentloaded' });
+            assert.equal(await browsed.evaluate(() => document.documentElement.lang), expected, `a browser in ${locale}`);
+            await browsed.close();
+        }
+    });
+});
+
 describe('the module arriving late', () => {
     test('shifts nothing on screen, at desktops\' and phones\' sizes, in Hungarian and in English', async () => {
         // Also a tall desktop and a tall phone, where the pickers are on the first screen; an
@@ -289,6 +325,7 @@ describe('the module arriving late', () => {
         assert.equal(await page.inputValue('#typed'), 'sárga ibolya');
         // And the view still reads it.
         await page.click('#typedRead');
+        await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
         assert.match(await page.textContent('#answer'), /\S/);
         await page.close();
     });

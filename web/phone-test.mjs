@@ -39,6 +39,9 @@ async function openPhone(search = '', width = 360, options = {}) {
 async function visit(page, search) {
     await page.goto(`${site.origin}/index.html${search}`);
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
+    // The reading worker's answer, once the view's region is no longer busy.
+    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
+        null, { timeout: 10000 });
 }
 
 function query(words, language) {

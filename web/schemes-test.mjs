@@ -41,6 +41,9 @@ async function openPage(query = '', emulated = {}, viewport = { width: 1280, hei
     await page.emulateMedia({ colorScheme: 'light', forcedColors: 'none', media: 'screen', ...emulated });
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
+    // The reading worker's answer, once the view's region is no longer busy.
+    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
+        null, { timeout: 10000 });
     return { page, errors };
 }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The site's size as a browser fetches it from a host that compresses: each file gzip -9,
-# printed one a line and summed; fails if the sum is over the budget, 150 kB.
+# printed one a line and summed; fails if the sum is over the budget, 160 kB: the markings
+# view's module and, beside it, the window's own small one, which lets the first pick wait for
+# nothing else. (The core at -Os or -Oz would be a fifth smaller, but its readings several times
+# slower: the sweep under node takes minutes instead of seconds.)
 #
 # Usage: site-size.sh SITE_DIR SITE_FILES_LIST
 set -euo pipefail
-budget=150000
+budget=160000
 [ $# -eq 2 ] || { echo "usage: site-size.sh SITE_DIR SITE_FILES_LIST" >&2; exit 2; }
 site=$1
 total=0
