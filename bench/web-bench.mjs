@@ -8,7 +8,8 @@
 // outside). Medians; the figures are printed, never held to a limit. scripts/bench-web.sh runs it.
 //
 // Usage: node web-bench.mjs SITE_DIR [BENCH_START]
-// CHROMIUM names the browser; else chromium on PATH.
+// CHROMIUM names the browser; else chromium on PATH. RUNS sets the runs of each line (9);
+// ONLY_SLOW=1 takes the CPU x4 lines alone, to compare changes to the page's start sooner.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -21,7 +22,8 @@ if (!siteDir) {
     console.error('usage: node web-bench.mjs SITE_DIR [BENCH_START]');
     process.exit(2);
 }
-const runs = 9;
+const runs = Number(process.env.RUNS ?? 9);
+const onlySlow = process.env.ONLY_SLOW === '1';
 // Chromium's CPU throttling for the slow runs (CDP Emulation.setCPUThrottlingRate).
 const slowdown = 4;
 
@@ -100,11 +102,14 @@ async function firstVisit(target, rate = 1) {
 
 // Milliseconds from the navigation's start, each a median of its own: the view ready, drawn, the
 // click come in (the driver's round trip after ready), the pick shown.
-// Returns the median time to the first pick shown.
+// Returns the median time to the first pick shown. The runs' fastest and slowest first pick
+// shown beside it tell how noisy the machine was.
 function report(label, visits) {
     const figure = (key) => median(visits.map((times) => times[key])).toFixed(0).padStart(4);
+    const shown = visits.map((times) => times.shown);
+    const spread = `${Math.min(...shown).toFixed(0)} to ${Math.max(...shown).toFixed(0)}`;
     console.log(`${label.padEnd(44)} ready ${figure('ready')}  drawn ${figure('drawn')}  click in `
-        + `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs)`);
+        + `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs, ${spread})`);
     return median(visits.map((times) => times.shown));
 }
 
@@ -114,7 +119,9 @@ fs.symlinkSync(path.resolve(siteDir), path.join(served, page.folder));
 fs.symlinkSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'minimal-page'), path.join(served, minimal.folder));
 const { server, origin } = await startServer(served);
 const browser = await launchBrowser();
-try {
+
+// The unthrottled lines: a first visit each run, then later visits from the service worker.
+async function fastRuns() {
     const cold = [];
     for (let run = 0; run < runs; ++run)
         cold.push(await firstVisit(page));
@@ -130,6 +137,11 @@ try {
         warm.push(await visit(context, page));
     await context.close();
     report('page, later visit (from the service worker)', warm);
+}
+
+try {
+    if (!onlySlow)
+        await fastRuns();
 
     // Taken in turns, so that the machine's drift weighs on both alike.
     const slowPage = [];
