@@ -187,6 +187,32 @@ describe('the first HTML, without JavaScript', () => {
         }
     });
 
+    test('shows every caption of the window whole on phones\' widths', async () => {
+        for (const width of [320, 360, 412]) {
+            const { page } = await openPage({ viewport: { width, height: 640 }, javaScript: false });
+            await page.goto(`${site.origin}/index.html`);
+            await page.evaluate(() => document.fonts.ready);
+            // A caption's letters, its spaces aside (the window pads captions with them), inside its box.
+            const cut = await page.evaluate(() => [...document.querySelectorAll('#Form1 > button, #Form1 > span')]
+                .filter((control) => {
+                    const text = control.firstChild;
+                    const letters = text?.textContent?.trim() ?? '';
+                    if (!text || letters === '')
+                        return false;
+                    const range = document.createRange();
+                    const start = text.textContent.indexOf(letters);
+                    range.setStart(text, start);
+                    range.setEnd(text, start + letters.length);
+                    const shown = range.getBoundingClientRect();
+                    const box = control.getBoundingClientRect();
+                    return shown.left < box.left - 1 || shown.right > box.right + 1;
+                })
+                .map((control) => `${control.id} "${control.textContent}"`));
+            assert.deepEqual(cut, [], `${width} px`);
+            await page.close();
+        }
+    });
+
     test('passes axe', async () => {
         // Parsed without script, then script allowed again for axe alone: the page's own never ran.
         const { page } = await openPage();

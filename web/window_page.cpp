@@ -159,6 +159,7 @@ struct NarrowPlace {
 // under the rest, and the rest is narrowed to the page's width, its heights kept.
 struct NarrowLayout {
     std::map<std::string, NarrowPlace> places;
+    int width = 0; // the narrowed part's own width, at which its captions fit
     int height = 0;
 };
 
@@ -200,6 +201,7 @@ NarrowLayout narrowLayout(const std::vector<Placed> &controls)
                 rowTop};
         rowHeight = std::max(rowHeight, beside[index]->height);
     }
+    layout.width = width;
     layout.height = rowTop + rowHeight;
     return layout;
 }
@@ -311,9 +313,14 @@ std::string windowStyles()
     // Narrower than the window: the page's width, with the buttons beside the grid under it.
     css += "@media (max-width:" + px(form::contentSize.width - 1)
         + "){\n#Form1{width:100%;height:" + px(narrow.height) + ";}\n";
-    for (const auto &[name, place] : narrow.places)
-        css += "#Form1>#" + name + "{left:" + number(place.left) + "%;top:" + px(place.top)
-            + ";width:" + number(place.width) + "%;}\n";
+    // Narrower still than its own width, its letters shrink with it, so that no caption is cut.
+    for (const Placed &control : controls) {
+        const NarrowPlace &place = narrow.places.at(control.name);
+        const int size = (control.look != nullptr ? *control.look : form::windowLook).pixelSize;
+        css += "#Form1>#" + control.name + "{left:" + number(place.left) + "%;top:" + px(place.top)
+            + ";width:" + number(place.width) + "%;font-size:min(" + px(size) + ","
+            + number(size * 100.0 / narrow.width) + "vw);}\n";
+    }
     return css + "}\n";
 }
 
