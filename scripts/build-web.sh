@@ -3,8 +3,9 @@
 # Builds the WebAssembly parts with the web preset (Debian's Emscripten, installed where
 # missing): build/web/szinkod.js, szinkod for node (node build/web/szinkod.js ARGS...), with
 # its wasm inside, szinkod_sweep.js beside it, and the site, build/web/site: the window view
-# (index.html, window.css, window.js), the page's module (bindings.js with bindings.wasm), the
-# captions' face cut down with fonttools (captions.woff), the manifest with its icons and the
+# (index.html and page.css made from the form table, window.css, window.js, and its own module
+# window-module.js with its wasm), the markings view (markings.js, its reading worker and the
+# page's module bindings.js with bindings.wasm), the captions' face cut down with fonttools (captions.woff), the manifest with its icons and the
 # service worker (sw.js), all listed in build/web/site-files.txt; and the release's zip of
 # them, build/web/resistor-bands-web-<version>.zip.
 set -euo pipefail
