@@ -192,6 +192,7 @@ describe('the markings view on a phone', () => {
                 assert.ok(focused, `${line}: the chip of band ${index + 1} left the screen`);
             });
             await waitForAnswerInSight(page, line);
+            await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
             assert.doesNotMatch(await page.textContent('#answer'), /^(Válasszon|Pick)/, line);
             assert.deepEqual(errors, [], line);
             await page.close();
@@ -201,6 +202,8 @@ describe('the markings view on a phone', () => {
     test('without motion the answer is there at once', async () => {
         const { page } = await openPhone('', 320, { reducedMotion: 'reduce' });
         await tapBands(page, ['Sárga', 'Ibolya', 'Vörös']);
+        // Once the reading worker's answer is shown, in sight in the next frame: no smooth scroll.
+        await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
         assert.equal(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
             const box = document.getElementById('answer').getBoundingClientRect();
             resolve(box.top >= 0 && box.bottom <= innerHeight);
