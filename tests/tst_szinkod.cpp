@@ -150,7 +150,7 @@ int exponentOfColour(int colour)
     return colour == Pink ? -3 : colour - Black;
 }
 
-// szinkod's example cases, tests/examples, which docs/szinkod.md, the help, the autopkgtest and the
+// szinkod's example cases, tests/examples, which the guides, the help, the autopkgtest and the
 // Windows check share: a folder a case, with `args` (a word a line), `stdout`, and `stderr`
 // and `status` where they are not empty and 0, and `env` (a VARIABLE=value a line) for a case
 // in the language those locale variables choose; the others are English.
@@ -160,6 +160,7 @@ struct Example {
     QByteArray out, err;
     int status = 0;
     bool ownLocale = false;
+    QStringList environment = {}; // the `env` file's VARIABLE=value lines
     i18n::Language language = i18n::Language::English;
 };
 
@@ -188,8 +189,10 @@ std::vector<Example> exampleCases()
         std::map<QByteArray, QByteArray> variables;
         for (const QByteArray &line : env.split('\n')) {
             const auto equals = line.indexOf('=');
-            if (equals > 0)
+            if (equals > 0) {
                 variables[line.left(equals)] = line.mid(equals + 1);
+                example.environment << QString::fromUtf8(line);
+            }
         }
         const auto variable = [&variables](const char *name) {
             const auto found = variables.find(name);
@@ -204,15 +207,19 @@ std::vector<Example> exampleCases()
     return cases;
 }
 
-// The English case of the words, as docs/szinkod.md and the help show them.
-const Example *exampleWith(const std::vector<Example> &cases, const QStringList &args)
+// The case of the words, as the guides and the help show them: English, or in the language of
+// the locale variables given (as a guide writes `LANG=hu_HU.UTF-8 szinkod ...`).
+const Example *exampleWith(
+    const std::vector<Example> &cases, const QStringList &args, const QStringList &environment = {})
 {
-    const auto found = std::find_if(cases.begin(), cases.end(),
-        [&args](const Example &example) { return !example.ownLocale && example.args == args; });
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const Example &example) {
+        return example.ownLocale == !environment.isEmpty() && example.environment == environment
+            && example.args == args;
+    });
     return found == cases.end() ? nullptr : &*found;
 }
 
-// The words of a command line as a shell splits the plain lines of docs/szinkod.md and the help:
+// The words of a command line as a shell splits the plain lines of the guides and the help:
 // at spaces, with single quotes (as '?' has). Whatever else a shell treats specially is
 // refused rather than guessed at.
 std::optional<QStringList> shellWords(const QString &line)
@@ -850,37 +857,56 @@ void TestSzinkod::examples()
     QCOMPARE(result.status, status);
 }
 
-// docs/szinkod.md's example block ("$ szinkod ..." lines, each with what it prints, standard output
-// and error together, and "(exit status N)" where not 0) shows cases of tests/examples.
+// The guides' marked example blocks show cases of tests/examples. A block is a fenced block on the
+// line after the mark; it holds "$ szinkod ..." lines (or "$ LANG=hu_HU.UTF-8 szinkod ..." for a
+// case with those locale variables), each with what it prints, standard output and error
+// together, and "(exit status N)" where not 0. A mark rather than a heading, so that a guide may
+// show examples wherever it reads best; every guide it is given must have one.
 void TestSzinkod::guideExamplesAreCases()
 {
-    const QStringList lines = QString::fromUtf8(contents(QStringLiteral(SZINKOD_GUIDE_PATH))).split('\n');
-    const qsizetype section = lines.indexOf("## At a terminal: szinkod");
-    QVERIFY(section >= 0);
-    qsizetype at = lines.indexOf("```", section);
-    QVERIFY(at >= 0);
+    const QString mark = QStringLiteral("<!-- szinkod examples: tests/examples -->");
     const auto cases = exampleCases();
     int checked = 0;
-    for (++at; at < lines.size() && lines[at] != "```";) {
-        const QString command = lines[at];
-        const auto args = command.startsWith("$ szinkod") ? shellWords(command.mid(9)) : std::nullopt;
-        QVERIFY2(args, qPrintable("docs/szinkod.md:" + QString::number(at + 1) + ": " + command));
-        QByteArray shown;
-        int status = 0;
-        for (++at; at < lines.size() && !lines[at].isEmpty() && lines[at] != "```"; ++at) {
-            if (lines[at].startsWith("(exit status ") && lines[at].endsWith(')'))
-                status = lines[at].mid(13).chopped(1).toInt();
-            else
-                shown += lines[at].toUtf8() + '\n';
+    for (const QString &path : QStringLiteral(SZINKOD_GUIDE_PATHS).split('|')) {
+        const QStringList lines = QString::fromUtf8(contents(path)).split('\n');
+        const auto where = [&path](qsizetype at) { return path + ':' + QString::number(at + 1); };
+        int blocks = 0;
+        for (qsizetype marked = lines.indexOf(mark); marked >= 0; marked = lines.indexOf(mark, marked + 1)) {
+            qsizetype at = marked + 1;
+            QVERIFY2(
+                at < lines.size() && lines[at] == "```", qPrintable(where(at) + ": no block after the mark"));
+            int inBlock = 0;
+            for (++at; at < lines.size() && lines[at] != "```";) {
+                const QString command = lines[at];
+                const QString commandAt = where(at);
+                auto args = command.startsWith("$ ") ? shellWords(command.mid(2)) : std::nullopt;
+                QStringList environment;
+                while (args && !args->isEmpty() && args->first().contains('='))
+                    environment << args->takeFirst();
+                const bool isSzinkod = args && !args->isEmpty() && args->takeFirst() == "szinkod";
+                QVERIFY2(isSzinkod, qPrintable(commandAt + ": " + command));
+                QByteArray shown;
+                int status = 0;
+                for (++at; at < lines.size() && !lines[at].isEmpty() && lines[at] != "```"; ++at) {
+                    if (lines[at].startsWith("(exit status ") && lines[at].endsWith(')'))
+                        status = lines[at].mid(13).chopped(1).toInt();
+                    else
+                        shown += lines[at].toUtf8() + '\n';
+                }
+                for (; at < lines.size() && lines[at].isEmpty(); ++at) { }
+                const Example *example = exampleWith(cases, *args, environment);
+                QVERIFY2(example, qPrintable(commandAt + ": no case in tests/examples for " + command));
+                QCOMPARE(shown, example->out + example->err);
+                QCOMPARE(status, example->status);
+                ++inBlock;
+            }
+            QVERIFY2(at < lines.size(), qPrintable(where(marked) + ": the block is not closed"));
+            QVERIFY2(inBlock > 0, qPrintable(where(marked) + ": the block shows no example"));
+            checked += inBlock;
+            ++blocks;
         }
-        for (; at < lines.size() && lines[at].isEmpty(); ++at) { }
-        const Example *example = exampleWith(cases, *args);
-        QVERIFY2(example, qPrintable("no case in tests/examples for docs/szinkod.md's " + command));
-        QCOMPARE(shown, example->out + example->err);
-        QCOMPARE(status, example->status);
-        ++checked;
+        QVERIFY2(blocks > 0, qPrintable(path + ": no block marked " + mark));
     }
-    QVERIFY(at < lines.size()); // the block is closed
     QVERIFY(checked >= 5);
 }
 
