@@ -37,3 +37,12 @@ file(CONFIGURE OUTPUT ${IDENTITY_DIR}/identity.txt CONTENT "${IDENTITY_TEXT}")
 
 add_library(identity INTERFACE)
 target_include_directories(identity INTERFACE ${IDENTITY_DIR})
+
+# Everything else reads the identity: in a git work tree, no script, build file, template,
+# source or test may spell the command, the application ID or the version.
+if(BUILD_TESTING)
+    add_test(NAME identity_spelled_once
+             COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DAPP_COMMAND=${APP_COMMAND}
+                     -DAPP_ID=${APP_ID} -DVERSION=${PROJECT_VERSION}
+                     -P ${CMAKE_CURRENT_LIST_DIR}/identity-spelled-once.cmake)
+endif()
