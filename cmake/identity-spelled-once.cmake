@@ -5,18 +5,20 @@ cmake_minimum_required(VERSION 3.21)
 # the identity (cmake/Identity.cmake, project()): a script, build file, template, source or
 # test. Without git or a work tree (a release tarball) there is nothing to look through.
 #
-# Where the names may stand:
-#   cmake/Identity.cmake, CMakeLists.txt   their homes (the command and ID, project()'s version)
-#   debian/                  Debian's own files, which cannot read the identity; the
-#                            debian_identity test holds them to it
-#   *.md                     the guides and CHANGELOG.md: prose about the command and its
-#                            releases (the metainfo's releases are checked against project())
-#   po/                      the catalogues' headers; check-messages.sh makes the template's
-#                            from the identity
-#   package.json, package-lock.json   npm's own files, which name the test package, not the
-#                            command, and pin dependencies whose versions may look alike
-# The version, besides, is not to be written in README.md or HACKING.md, which docs/ may
-# still do while it shows the files a release is named by.
+# Where the names may stand besides their homes (cmake/Identity.cmake for the command and the
+# ID, CMakeLists.txt's project() for the version):
+#   debian/         Debian's own files, which cannot read the identity; the debian_identity
+#                   test holds them to it
+#   CHANGELOG.md    the releases, which the metainfo's are made from and checked against
+#   the command and the ID, also
+#     *.md          the guides: prose about the command
+#     po/           the catalogues' headers; check-messages.sh makes the template's from the
+#                   identity
+#     package.json, package-lock.json   npm's own files, naming the test package (the command)
+#   the version, also
+#     docs/         the release files named by it, while the guides show them so
+#     package-lock.json   pinned dependencies, whose versions may look alike
+# README.md and HACKING.md hold no version.
 find_program(GIT git)
 if(NOT GIT OR NOT EXISTS ${SOURCE_DIR}/.git)
     message(STATUS "no git work tree in ${SOURCE_DIR}: nothing to check")
@@ -48,7 +50,8 @@ endforeach()
 
 spelled_at_homes_only("window's command" "${APP_COMMAND_pattern}"
                       ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose} ${npm} ${page_tests})
-spelled_at_homes_only("application ID" "${APP_ID_pattern}" ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose})
+spelled_at_homes_only("application ID" "${APP_ID_pattern}" ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose}
+                      ${npm})
 spelled_at_homes_only("version" "(^|[^0-9.])${VERSION_pattern}([^0-9]|$)" ":(exclude)CMakeLists.txt"
                       ":(exclude)debian/" ":(exclude)CHANGELOG.md" ":(exclude)docs/" ${npm})
 if(failed)
