@@ -150,6 +150,11 @@ inline constexpr std::array<Control, 18> controls = {{
 inline constexpr int evaluateButton = 1;
 inline constexpr int exitButton = 50;
 
+// The worked example the window's picture and its manual page show, one colour a band:
+// 4.7 kOhm at 1 %.
+inline constexpr std::array<colourcode::ColourIndex, columnCount> workedExample
+    = {colourcode::Yellow, colourcode::Violet, colourcode::Black, colourcode::Brown, colourcode::Brown};
+
 // Buttons and boxes take focus, labels do not.
 constexpr bool takesFocus(Kind kind)
 {

@@ -27,9 +27,13 @@ int main(int argc, char *argv[])
     window.setWindowState(Qt::WindowNoState);
     window.resize(form::contentSize.width, form::contentSize.height);
     window.show();
-    // 4.7 kOhm, 1 %: yellow, violet, black, brown, brown.
-    for (const char *name : {"Button7", "Button22", "Button27", "Button40", "Button52", "Button1"})
-        window.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    // The worked example, clicked as a user would: a colour a band, then OK.
+    const auto click = [&window](int button) {
+        window.findChild<QPushButton *>(QStringLiteral("Button%1").arg(button))->click();
+    };
+    for (std::size_t band = 0; band < form::workedExample.size(); ++band)
+        click(form::grid[static_cast<std::size_t>(form::workedExample[band])][band].button);
+    click(form::evaluateButton);
     QApplication::processEvents();
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {

@@ -2,11 +2,12 @@
 # embed_windows_version(target DESCRIPTION text): gives a Windows program a version resource
 # from the project's version, with its description, the product, the publisher and the
 # licence, as Explorer shows them in the file's Properties. The window program's description
-# is the window's title (APP_TITLE, cmake/Identity.cmake), as is its Start-menu entry.
+# is the window's title (APP_TITLE, cmake/Identity.cmake), as is its Start-menu entry; the
+# product and publisher are named after the window's command (APP_COMMAND).
 
-set(WINDOWS_PRODUCT_NAME "resistor-bands" CACHE STRING "The product named in the Windows version resource and setup")
-set(WINDOWS_PUBLISHER "resistor-bands" CACHE STRING "The publisher named in the Windows version resource and setup")
-set(WINDOWS_COPYRIGHT "© 2026 The resistor-bands authors. Licence: GPL-3.0-or-later"
+set(WINDOWS_PRODUCT_NAME "${APP_COMMAND}" CACHE STRING "The product named in the Windows version resource and setup")
+set(WINDOWS_PUBLISHER "${APP_COMMAND}" CACHE STRING "The publisher named in the Windows version resource and setup")
+set(WINDOWS_COPYRIGHT "© 2026 The ${APP_COMMAND} authors. Licence: GPL-3.0-or-later"
     CACHE STRING "The copyright line of the Windows version resource")
 
 function(embed_windows_version target)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes, from METAINFO_IN, the metainfo file OUTPUT with its @RELEASES@ taken from CHANGELOG
-# (newest release first, which must be VERSION) and the identity's APP_ID and APP_TITLE.
+# (newest release first, which must be VERSION) and the identity's APP_ID, APP_TITLE and
+# APP_COMMAND.
 set(ENV{LC_ALL} C)
 
 file(READ ${CHANGELOG} text)

@@ -26,7 +26,7 @@ endif()
 # The folder is meant to be copied elsewhere as it is, so the licences travel in it: the
 # program's, and the copyright file with the bundled font's.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME LICENSE.txt)
-install(FILES copyright DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME COPYRIGHT.txt)
+install(FILES ${PACKAGE_COPYRIGHT} DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME COPYRIGHT.txt)
 
 if(TARGET Project1)
     # Qt's own texts (a box's context menu) in the session's language. Qt looks for them in
@@ -75,8 +75,8 @@ set(CPACK_NSIS_MODIFY_PATH ON)
 if(TARGET Project1)
     # The Start-menu entry is named after the window's title; "Apps & features" shows the
     # program's icon.
-    set(CPACK_PACKAGE_EXECUTABLES resistor-bands "${APP_TITLE}")
-    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\resistor-bands.exe")
+    set(CPACK_PACKAGE_EXECUTABLES ${APP_COMMAND} "${APP_TITLE}")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\${APP_COMMAND}.exe")
 else()
     set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\szinkod.exe")
 endif()

@@ -7,17 +7,16 @@
 # window-module.js with its wasm), the markings view (markings.js, its reading worker and the
 # page's module bindings.js with bindings.wasm), the captions' face cut down with fonttools (captions.woff), the manifest with its icons and the
 # service worker (sw.js), all listed in build/web/site-files.txt; and the release's zip of
-# them, build/web/resistor-bands-web-<version>.zip.
+# them, build/web/COMMAND-web-VERSION.zip (the window's command and version, from the identity).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=SCRIPTDIR/lib/common.sh
-source scripts/lib/common.sh
+# shellcheck source=SCRIPTDIR/lib/identity.sh
+source scripts/lib/identity.sh
 
 bash scripts/setup-debian.sh emscripten fonttools
 cmake --preset web >/dev/null
 cmake --build --preset web
-identity=build/web/identity/identity.txt
-release=build/web/$(sed -n 's/^command=//p' "$identity")-web-$(sed -n 's/^version=//p' "$identity").zip
+release=build/web/$(identity command build/web)-web-$(identity version build/web).zip
 mapfile -t site_files <build/web/site-files.txt
 for file in build/web/szinkod.js "${site_files[@]/#/build/web/site/}" "$release"; do
     [ -s "$file" ] || fail "the build left no $file"

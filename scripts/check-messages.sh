@@ -12,8 +12,8 @@
 #             finishes; the checks follow.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=SCRIPTDIR/lib/common.sh
-source "scripts/lib/common.sh"
+# shellcheck source=SCRIPTDIR/lib/identity.sh
+source scripts/lib/identity.sh
 
 update=false
 case "${1:-}" in
@@ -31,7 +31,7 @@ pot=$work/messages.pot
 
 # Locations name the file alone, so that a message that only moves within its file leaves the
 # template as it was.
-package=$(sed -n 's/^set(APP_COMMAND \(.*\))$/\1/p' cmake/Identity.cmake)
+package=$(identity command)
 extract=(xgettext --force-po --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
     --add-location=file --package-name="$package" --output="$pot")
 mapfile -t cpp_files < <(

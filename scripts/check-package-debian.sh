@@ -14,8 +14,8 @@
 #   With a .changes file, checks that build instead of building anew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=SCRIPTDIR/lib/common.sh
-source "scripts/lib/common.sh"
+# shellcheck source=SCRIPTDIR/lib/identity.sh
+source scripts/lib/identity.sh
 
 # The build gets umask 027; the tools that check it here (apt's sandbox user reads what
 # autopkgtest writes) get the usual one, whatever the caller's is.
@@ -24,6 +24,8 @@ umask 022
 
 bash scripts/setup-debian.sh desktop-file-utils appstream lintian man-db binutils \
     piuparts autopkgtest mmdebstrap qt6-qpa-plugins
+# The window's package is named after its command (the debian_identity test holds debian/ to it).
+window=$(identity command)
 
 if [ $# -gt 0 ]; then
     changes=$(realpath "$1")
@@ -47,8 +49,8 @@ expected=(
     "${source_name}_$upstream_version.orig.tar.xz"
     "${source_name}_$version.debian.tar.xz"
     "${source_name}_${version}_$arch.buildinfo"
-    "resistor-bands_${version}_$arch.deb"
-    "resistor-bands-dbgsym_${version}_$arch.deb"
+    "${window}_${version}_$arch.deb"
+    "$window-dbgsym_${version}_$arch.deb"
     "szinkod_${version}_$arch.deb"
     "szinkod-dbgsym_${version}_$arch.deb"
 )
@@ -56,8 +58,8 @@ for file in "${expected[@]}"; do
     [ -s "$out/$file" ] || fail "the build gave no $file"
     grep -q " $file\$" "$changes" || fail "$changes does not list $file"
 done
-packages=(resistor-bands szinkod)
-debs=("$out/resistor-bands_${version}_$arch.deb" "$out/szinkod_${version}_$arch.deb")
+packages=("$window" szinkod)
+debs=("$out/${window}_${version}_$arch.deb" "$out/szinkod_${version}_$arch.deb")
 
 # Infos are shown but pass; an error or a warning fails.
 lintian --pedantic --display-info --fail-on error,warning "$changes" \
@@ -88,13 +90,13 @@ if grep -Eiq "$gui" <<<"$needed"; then fail "szinkod links Qt or X: $needed"; fi
 
 # The window's package holds one desktop entry and one metainfo file, named by the
 # application ID (the debian_identity test holds debian/ to it).
-desktop_entries=("$work"/resistor-bands/usr/share/applications/*.desktop)
-metainfo_files=("$work"/resistor-bands/usr/share/metainfo/*.metainfo.xml)
+desktop_entries=("$work/$window"/usr/share/applications/*.desktop)
+metainfo_files=("$work/$window"/usr/share/metainfo/*.metainfo.xml)
 if [ ${#desktop_entries[@]} -ne 1 ] || [ ! -f "${desktop_entries[0]}" ]; then
-    fail "resistor-bands should hold one desktop entry, not: ${desktop_entries[*]}"
+    fail "$window should hold one desktop entry, not: ${desktop_entries[*]}"
 fi
 if [ ${#metainfo_files[@]} -ne 1 ] || [ ! -f "${metainfo_files[0]}" ]; then
-    fail "resistor-bands should hold one metainfo file, not: ${metainfo_files[*]}"
+    fail "$window should hold one metainfo file, not: ${metainfo_files[*]}"
 fi
 desktop-file-validate "${desktop_entries[0]}"
 appstreamcli validate --no-net "${metainfo_files[0]}"
@@ -118,7 +120,7 @@ for deb in "${debs[@]}"; do
     dpkg --verify "$package" || fail "dpkg --verify finds changed files of $package"
 done
 
-programs=(resistor-bands szinkod)
+programs=("$window" szinkod)
 for program in "${programs[@]}"; do
     if strings -a "/usr/bin/$program" | grep -E "/build/$source_name-|$PWD"; then
         fail "the installed $program holds a build folder's path"
@@ -145,7 +147,7 @@ fi
     || fail "the installed szinkod does not answer in Hungarian under a Hungarian locale"
 # The window must start and stay up until it is ended: timeout ends it with status 124.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/resistor-bands || status=$?
+QT_QPA_PLATFORM=offscreen timeout 5 "/usr/bin/$window" || status=$?
 [ "$status" -eq 124 ] || fail "the installed program exited early with status $status"
 
 env DEBIAN_FRONTEND=noninteractive dpkg --purge "${packages[@]}"

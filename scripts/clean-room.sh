@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Minimal bookworm chroots, made for the purpose with mmdebstrap from this machine's Debian
-# sources (no other), and kept in /var/cache/resistor-bands-clean-room for the day: a new
-# day or other sources make new ones. Needs root.
+# sources (no other), and kept for the day in /var/cache/COMMAND-clean-room, COMMAND being the
+# window's command from the identity: a new day or other sources make new ones. Needs root.
 #
 #   scripts/clean-room.sh build <source folder>
 #       Builds the source folder (its .orig tarball beside it) in a fresh copy of the
@@ -14,11 +14,12 @@
 #       Prints the path of the cached chroot tarball of that variant (minbase, buildd).
 set -euo pipefail
 
-# shellcheck source=SCRIPTDIR/lib/common.sh
-source "$(dirname "$0")/lib/common.sh"
+# shellcheck source=SCRIPTDIR/lib/identity.sh
+source "$(dirname "$0")/lib/identity.sh"
 [ "$(id -u)" -eq 0 ] || fail "needs root (it makes and enters chroots)"
 
-cache=/var/cache/resistor-bands-clean-room
+window_command=$(identity command)
+cache=/var/cache/$window_command-clean-room
 mkdir -p "$cache/archives/partial"
 
 # This machine's bookworm sources from Debian itself, as one-line entries, from what apt
@@ -70,7 +71,7 @@ build() {
     out=$(dirname "$tree")
     name=$(basename "$tree")
     tarball=$(base buildd)
-    root=$(mktemp -d /tmp/resistor-bands-clean-room.XXXXXX)
+    root=$(mktemp -d "/tmp/$window_command-clean-room.XXXXXX")
     at_exit rm -rf --one-file-system "$root"
     tar -C "$root" -xzf "$tarball"
     mkdir -p "$root/build"

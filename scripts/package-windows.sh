@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the Windows release on Debian (the windows-cross preset) and packs it twice:
-# build/windows-cross/packages/resistor-bands-VERSION-win64.exe, a setup program (NSIS), and
-# resistor-bands-VERSION-win64.zip, the same folder to unpack anywhere.
+# build/windows-cross/packages/COMMAND-VERSION-win64.exe, a setup program (NSIS), and
+# COMMAND-VERSION-win64.zip, the same folder to unpack anywhere (COMMAND and VERSION are the
+# window's command and the version, from the identity).
 # QT_MINGW_PREFIX in the environment names the Qt for MinGW (see scripts/lib/windows-cross.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -22,6 +22,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/display.sh
 # shellcheck source=SCRIPTDIR/lib/windows-cross.sh
 source scripts/lib/windows-cross.sh
+# shellcheck source=SCRIPTDIR/lib/identity.sh
+source scripts/lib/identity.sh
 started=$SECONDS
 
 # Wine's X11 driver loads the X libraries it uses at run time, so they are only recommended.
@@ -38,8 +40,9 @@ rm -rf "$install"
 cmake --install "$build" --prefix "$install" >/dev/null
 with_qt=$(sed -n 's/^WITH_QT:BOOL=//p' "$build/CMakeCache.txt")
 # The identity as the build has it (cmake/Identity.cmake).
-title=$(sed -n 's/^title=//p' "$build/identity/identity.txt")
-version=$(sed -n 's/^version=//p' "$build/identity/identity.txt")
+title=$(identity title "$build")
+version=$(identity version "$build")
+window_command=$(identity command "$build")
 
 # The Linux build's szinkod, from the same sources, is the reference.
 [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
@@ -160,15 +163,15 @@ if [ "$with_qt" = ON ]; then
     # The release, installed as a user would: silently, as an administrator (wine's user is
     # one), with szinkod put on PATH.
     windows_cross_pack >/dev/null
-    setup="$PWD/$build/packages/resistor-bands-$version-win64.exe"
-    zip="$PWD/$build/packages/resistor-bands-$version-win64.zip"
+    setup="$PWD/$build/packages/$window_command-$version-win64.exe"
+    zip="$PWD/$build/packages/$window_command-$version-win64.zip"
     fresh_wine_prefix setup
-    programs="$WINEPREFIX/drive_c/Program Files/resistor-bands"
-    start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/resistor-bands"
-    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\resistor-bands'
-    publisher_key='HKLM\Software\resistor-bands'
+    programs="$WINEPREFIX/drive_c/Program Files/$window_command"
+    start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$window_command"
+    uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$window_command"
+    publisher_key="HKLM\\Software\\$window_command"
     environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
-    bin_folder='C:\Program Files\resistor-bands\bin'
+    bin_folder="C:\\Program Files\\$window_command\\bin"
     # reg_value KEY NAME: the value as `reg query` shows it, or nothing.
     reg_value() {
         wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
@@ -179,7 +182,7 @@ if [ "$with_qt" = ON ]; then
 
     installed_files=(
         Uninstall.exe
-        bin/resistor-bands.exe
+        "bin/$window_command.exe"
         bin/szinkod.exe
         bin/Qt6Core.dll
         bin/platforms/qwindows.dll
@@ -194,17 +197,17 @@ if [ "$with_qt" = ON ]; then
     # A shortcut holds its target's path in 8-bit and in UTF-16 characters.
     if [ ! -f "$shortcut" ]; then
         record_failure "no Start-menu entry \"$title\" for all users"
-    elif ! grep -qiF 'C:\Program Files\resistor-bands\bin\resistor-bands.exe' \
+    elif ! grep -qiF "$bin_folder\\$window_command.exe" \
         <<< "$(strings -a "$shortcut"; strings -a -el "$shortcut")"; then
-        record_failure "the Start-menu entry does not start bin\\resistor-bands.exe"
+        record_failure "the Start-menu entry does not start bin\\$window_command.exe"
     fi
     # NAME=VALUE
     uninstall_values=(
-        "DisplayName=resistor-bands"
+        "DisplayName=$window_command"
         "DisplayVersion=$version"
-        "Publisher=resistor-bands"
-        "DisplayIcon=C:\\Program Files\\resistor-bands\\bin\\resistor-bands.exe"
-        "UninstallString=\"C:\\Program Files\\resistor-bands\\Uninstall.exe\""
+        "Publisher=$window_command"
+        "DisplayIcon=$bin_folder\\$window_command.exe"
+        "UninstallString=\"C:\\Program Files\\$window_command\\Uninstall.exe\""
         "NoModify=1"
     )
     for entry in "${uninstall_values[@]}"; do
@@ -222,12 +225,12 @@ if [ "$with_qt" = ON ]; then
         "FixedProductVersion=$version.0"
         "FileVersion=$version"
         "ProductVersion=$version"
-        "ProductName=resistor-bands"
-        "CompanyName=resistor-bands"
-        "LegalCopyright=© 2026 The resistor-bands authors. Licence: GPL-3.0-or-later"
+        "ProductName=$window_command"
+        "CompanyName=$window_command"
+        "LegalCopyright=© 2026 The $window_command authors. Licence: GPL-3.0-or-later"
     )
     version_descriptions=(
-        "resistor-bands.exe=$title"
+        "$window_command.exe=$title"
         "szinkod.exe=szinkod: ellenállások színkódja a parancssorban"
     )
     for entry in "${version_descriptions[@]}"; do
@@ -255,7 +258,7 @@ if [ "$with_qt" = ON ]; then
         rm -f "$status_file"
         (
             status=0
-            bash scripts/wine-run.sh --set=QT_FORCE_STDERR_LOGGING=1 "$programs/bin/resistor-bands.exe" \
+            bash scripts/wine-run.sh --set=QT_FORCE_STDERR_LOGGING=1 "$programs/bin/$window_command.exe" \
                 >"$attempt_log" 2>&1 || status=$?
             echo "$status" > "$status_file"
         ) &
@@ -332,8 +335,8 @@ if [ "$with_qt" = ON ]; then
     rm -rf "$unpacked"
     mkdir -p "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$zip")
-    compare_szinkod "$unpacked/resistor-bands-$version-win64/bin/szinkod.exe" zip C.UTF-8
-    [ -f "$unpacked/resistor-bands-$version-win64/bin/translations/qtbase_hu.qm" ] \
+    compare_szinkod "$unpacked/$window_command-$version-win64/bin/szinkod.exe" zip C.UTF-8
+    [ -f "$unpacked/$window_command-$version-win64/bin/translations/qtbase_hu.qm" ] \
         || record_failure "the zip has no translations/qtbase_hu.qm"
     echo "test-windows: szinkod from the unpacked zip behaves as on Linux"
 else

@@ -4,6 +4,7 @@
 #include "command.h"
 #include "i18n/language.h"
 #include "i18n/messages.h"
+#include "identity.h"
 #include "markings/eia96.h"
 #include "markings/fullcode.h"
 #include "markings/marking.h"
@@ -455,7 +456,9 @@ void TestSzinkod::commandLines_data()
         << "szinkod: --encode takes a value and optionally a tolerance in percent; see --help\n";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << none
                                     << "szinkod: unknown option '--colour'; see --help\n";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "szinkod 1.0.0\n"
+    // The project's version, from the identity: the number is written once, in project().
+    const QString version = QString::fromUtf8(identity::version.data(), qsizetype(identity::version.size()));
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "szinkod " + version + "\n"
                              << "";
 
     // Three, four and six bands.

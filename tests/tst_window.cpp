@@ -2,10 +2,12 @@
 // Tests of the real window's behaviour: clicks, key presses and typing into its widgets, texts
 // read back, focus, the window's place, screen readers, and Qt's texts in the session's language.
 
+#include "FormDescription.h"
 #include "SystemBeep.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -34,6 +36,7 @@ private slots:
     void inactiveCellsSoundWithoutPlatformBeep();
     void workedResultsThroughClicks_data();
     void workedResultsThroughClicks();
+    void workedExampleAsTheManualPageShowsIt();
     void typedTextChangesNoState();
     void focusFollowsTabOrder();
     void spaceAndEnterClickTheFocusedButton();
@@ -173,6 +176,29 @@ void TestWindow::workedResultsThroughClicks()
     QCOMPARE(f.box(8)->text(), unit);
     QCOMPARE(f.box(7)->text(), tolerance.isNull() ? QString() : tolerance);
     QCOMPARE(f.beeps, 0);
+}
+
+// The manual page's example is the form's worked example, which the window's picture shows
+// too: what the window shows for it must be what the page says.
+void TestWindow::workedExampleAsTheManualPageShowsIt()
+{
+    Picks picks;
+    std::copy(form::workedExample.begin(), form::workedExample.end(), picks.begin());
+    Fixture f;
+    f.pick(picks);
+    f.evaluate();
+    QCOMPARE(f.beeps, 0);
+    QStringList captions;
+    for (int number = 1; number <= 5; ++number)
+        captions << '"' + f.box(number)->text().trimmed() + '"';
+    const QString example = QStringLiteral("Picking %1 and *OK* shows \"%2\" %3 with a tolerance of %4.")
+                                .arg(captions.join(QStringLiteral(", ")), f.box(6)->text().trimmed(),
+                                    f.box(8)->text(), f.box(7)->text().simplified());
+
+    QFile page(QStringLiteral(WINDOW_MANUAL_PAGE_SOURCE));
+    QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+    QVERIFY2(QString::fromUtf8(page.readAll()).simplified().contains(example),
+        qPrintable(page.fileName() + QStringLiteral(" does not say: ") + example));
 }
 
 void TestWindow::typedTextChangesNoState()
