@@ -53,7 +53,7 @@ spelled_at_homes_only("window's command" "${APP_COMMAND_pattern}"
 spelled_at_homes_only("application ID" "${APP_ID_pattern}" ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose}
                       ${npm})
 spelled_at_homes_only("version" "(^|[^0-9.])${VERSION_pattern}([^0-9]|$)" ":(exclude)CMakeLists.txt"
-                      ":(exclude)debian/" ":(exclude)CHANGELOG.md" ":(exclude)docs/" ${npm})
+                      ":(exclude)debian/" ":(exclude)CHANGELOG.md" ${npm})
 if(failed)
     message(FATAL_ERROR "the identity is spelled outside its homes (see above)")
 endif()
