@@ -15,7 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, startServer } from '../web/test-browser.mjs';
+import { launchBrowser, startServer } from '../scripts/lib/site-browser.mjs';
 
 const [siteDir, benchStart] = process.argv.slice(2);
 if (!siteDir) {

@@ -3,15 +3,15 @@
 # Builds the WebAssembly parts (scripts/build-web.sh) and, as their reference, the native
 # szinkod and szinkod_sweep of the release preset (the web preset's NATIVE_BUILD_DIR), then runs
 # the web preset's tests: under node, szinkod's examples (tests/examples), a table of command
-# lines against the native szinkod as processes (web/same-command-lines.sh), the sweep's
-# transcript against the native one (web/same-sweep.sh) and the page's module
-# (web/bindings-test.mjs); the page's scripts against the module's declaration (TypeScript's
+# lines against the native szinkod as processes (tests/web/same-command-lines.sh), the sweep's
+# transcript against the native one (tests/web/same-sweep.sh) and the page's module
+# (tests/web/bindings-test.mjs); the page's scripts against the module's declaration (TypeScript's
 # checker, web/tsconfig.json); the release zip and the site's size; and in headless Chromium
 # (Debian's chromium, or the one CHROMIUM names, driven by playwright-core from
-# web/package-lock.json, as typescript is) the window view (web/page-test.mjs,
-# web/window-use-test.mjs), the markings view in both languages (web/markings-test.mjs),
-# axe-core's accessibility rules (web/axe-test.mjs) and the installed page offline
-# (web/offline-test.mjs).
+# package-lock.json, as typescript is) the window view (tests/web/page-test.mjs,
+# tests/web/window-use-test.mjs), the markings view in both languages (tests/web/markings-test.mjs),
+# axe-core's accessibility rules (tests/web/axe-test.mjs) and the installed page offline
+# (tests/web/offline-test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -22,7 +22,7 @@ browser=()
 [ -n "${CHROMIUM:-}" ] || browser=(chromium)
 command -v npm >/dev/null 2>&1 || browser+=(npm)
 [ ${#browser[@]} -eq 0 ] || bash scripts/setup-debian.sh "${browser[@]}"
-(cd web && npm ci --no-audit --no-fund)
+npm ci --no-audit --no-fund
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
 cmake --build --preset release --target szinkod szinkod_sweep
 ctest --preset web

@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, shots] = process.argv.slice(2);
 if (!siteDir) {
@@ -32,18 +32,12 @@ const refused = '?q=foo';
 // emulates), with its console errors.
 async function openPage(query = '', emulated = {}, viewport = { width: 1280, height: 900 }) {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU' });
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.emulateMedia({ colorScheme: 'light', forcedColors: 'none', media: 'screen', ...emulated });
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     // The reading worker's answer, once the view's region is no longer busy.
-    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
+    await answered(page);
     return { page, errors };
 }
 

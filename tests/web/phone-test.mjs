@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -26,12 +26,7 @@ const phoneHeight = 640;
 async function openPhone(search = '', width = 360, options = {}) {
     const page = await site.browser.newPage({ viewport: { width, height: phoneHeight }, isMobile: true,
         hasTouch: true, locale: 'hu-HU', ...options });
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await visit(page, search);
     return { page, errors };
 }
@@ -40,8 +35,7 @@ async function visit(page, search) {
     await page.goto(`${site.origin}/index.html${search}`);
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     // The reading worker's answer, once the view's region is no longer busy.
-    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
+    await answered(page);
 }
 
 function query(words, language) {
@@ -192,7 +186,7 @@ describe('the markings view on a phone', () => {
                 assert.ok(focused, `${line}: the chip of band ${index + 1} left the screen`);
             });
             await waitForAnswerInSight(page, line);
-            await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
+            await answered(page);
             assert.doesNotMatch(await page.textContent('#answer'), /^(Válasszon|Pick)/, line);
             assert.deepEqual(errors, [], line);
             await page.close();
@@ -203,7 +197,7 @@ describe('the markings view on a phone', () => {
         const { page } = await openPhone('', 320, { reducedMotion: 'reduce' });
         await tapBands(page, ['Sárga', 'Ibolya', 'Vörös']);
         // Once the reading worker's answer is shown, in sight in the next frame: no smooth scroll.
-        await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
+        await answered(page);
         assert.equal(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
             const box = document.getElementById('answer').getBoundingClientRect();
             resolve(box.top >= 0 && box.bottom <= innerHeight);

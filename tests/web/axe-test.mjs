@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -25,23 +25,12 @@ const site = siteUnderTest(siteDir);
 // A fresh page on the site, with its console errors (a refused script or style among them).
 async function openPage(viewport = { width: 800, height: 600 }, device = {}, query = '') {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await answered(page);
     return { page, errors };
-}
-
-// The markings view's latest answer: its region is busy while the reading worker reads.
-function answered(page) {
-    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
 }
 
 // The form table, from a second load of the page's own module: the core's word on every

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { isDeepStrictEqual } from 'node:util';
 import { test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -151,8 +151,7 @@ test(`a run of ${stepCount} clicks and typings (seed ${seed}) keeps the boxes an
 
     const page = await site.browser.newPage({ viewport: { width: 800, height: 600 } });
     page.setDefaultTimeout(5000);
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     async function openWindow() {
         await page.goto(`${site.origin}/index.html`);
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });

@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered as viewAnswered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod, screenshot] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -38,11 +38,7 @@ function readingKey(colours, reversed) {
 async function openView(search, { viewport = { width: 1000, height: 900 }, ...device } = {}) {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
     const seen = { errors: [], offSite: [], workers: [] };
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            seen.errors.push(message.text());
-    });
-    page.on('pageerror', (error) => seen.errors.push(error.message));
+    keepErrors(page, seen.errors);
     page.on('request', (request) => {
         if (!request.url().startsWith(`${site.origin}/`))
             seen.offSite.push(request.url());
@@ -61,11 +57,8 @@ async function openView(search, { viewport = { width: 1000, height: 900 }, ...de
     return { page, seen };
 }
 
-// Waits for the view's latest answer: the answer's region is busy until it is shown.
-async function answered(page, timeout = 30000) {
-    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout });
-}
+// The view's latest answer, given longer than the other views' answers: a long listing's pages.
+const answered = (page, timeout = 30000) => viewAnswered(page, timeout);
 
 // The listing's page as shown: its readings (as readingKey has them), its range, its controls.
 function listingShown(page) {

@@ -3,7 +3,7 @@
 // Chromium: the manifest and its icons, the service worker's cache of the site's files
 // (site-files.txt), a reload and a search with the server stopped, and a new release that
 // replaces the cache on a later visit. One origin throughout, on a local server that stops
-// and comes back on its port (test-browser.mjs serves the folder).
+// and comes back on its port (browser.mjs serves the folder).
 //
 // Usage: node offline-test.mjs SITE_DIR SITE_FILES_LIST IDENTITY_TXT
 // CHROMIUM names the browser; else chromium on PATH.
@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, serve } from './test-browser.mjs';
+import { keepErrors, launchBrowser, serve } from './browser.mjs';
 
 const [siteDir, siteFilesList, identityFile] = process.argv.slice(2);
 if (!identityFile) {
@@ -71,7 +71,7 @@ after(async () => {
 
 async function openWindow(url) {
     const page = await context.newPage();
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+    keepErrors(page, pageErrors);
     await page.goto(url);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     return page;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window view (build/web/site) in headless Chromium: its layout against a table of the
 // window's controls written here, the worked results by real clicks, beeps, typed text, the
-// tab order, the title, Kilépés and a phone's screen, on a local server (test-browser.mjs).
+// tab order, the title, Kilépés and a phone's screen, on a local server (browser.mjs).
 //
 // Usage: node page-test.mjs SITE_DIR [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -21,13 +21,8 @@ const site = siteUnderTest(siteDir);
 async function openWindow(viewport = { width: 800, height: 600 }, device = {}) {
     const page = await site.browser.newPage({ viewport, ...device });
     const requests = [];
-    const errors = [];
     page.on('request', (request) => requests.push(request.url()));
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.goto(`${site.origin}/index.html`);
     try {
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });

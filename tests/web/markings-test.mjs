@@ -3,14 +3,14 @@
 // in Hungarian and in English against texts worked out by hand, and their ohms and colours
 // against the native szinkod's JSON as a process; ?q= readings, bands picked by real clicks
 // and taps, typed words and codes, encoding, the language and its switch, hostile queries, the
-// keyboard, contrast and a phone's screen, on a local server (test-browser.mjs).
+// keyboard, contrast and a phone's screen, on a local server (browser.mjs).
 //
 // Usage: node markings-test.mjs SITE_DIR NATIVE_SZINKOD [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod, screenshot] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -36,11 +36,7 @@ async function openView(search = '', viewport = { width: 1000, height: 900 }, de
         if (!request.url().startsWith(`${site.origin}/`))
             seen.offSite.push(request.url());
     });
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            seen.errors.push(message.text());
-    });
-    page.on('pageerror', (error) => seen.errors.push(error.message));
+    keepErrors(page, seen.errors);
     page.on('dialog', (dialog) => {
         seen.dialogs.push(dialog.message());
         dialog.dismiss();
@@ -61,12 +57,6 @@ async function visit(page, seen, search) {
 
 function query(words, language = null) {
     return `?q=${encodeURIComponent(words)}${language ? `&lang=${language}` : ''}`;
-}
-
-// The view's latest answer: its region is busy while the reading worker reads.
-function answered(page) {
-    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
 }
 
 // What the view shows, once it has answered: the answer, the facts, the drawn bands, the legend,

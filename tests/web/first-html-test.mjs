@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !screenshotDir) {
@@ -29,12 +29,7 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-co
 async function openPage({ viewport = desktop, javaScript = true, locale = 'hu-HU' } = {}) {
     const context = await site.browser.newContext({ viewport, javaScriptEnabled: javaScript, locale });
     const page = await context.newPage();
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     page.once('close', () => context.close());
     return { page, errors };
 }
@@ -351,7 +346,7 @@ describe('the module arriving late', () => {
         assert.equal(await page.inputValue('#typed'), 'sárga ibolya');
         // And the view still reads it.
         await page.click('#typedRead');
-        await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
+        await answered(page);
         assert.match(await page.textContent('#answer'), /\S/);
         await page.close();
     });
