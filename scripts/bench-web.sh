@@ -8,14 +8,12 @@
 # scripts/test-web.sh and scripts/bench.sh do. Times are printed, never asserted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=SCRIPTDIR/lib/web-tooling.sh
+source scripts/lib/web-tooling.sh
 
 bash scripts/build-web.sh
-# npm may come with a node of its own rather than as Debian's package.
-browser=()
-[ -n "${CHROMIUM:-}" ] || browser=(chromium)
-command -v npm >/dev/null 2>&1 || browser+=(npm)
-bash scripts/setup-debian.sh --tests libbenchmark-dev "${browser[@]}"
-npm ci --no-audit --no-fund
+web_tooling_debian --tests libbenchmark-dev
+web_npm_packages
 # Configured again, as scripts/bench.sh does, so that Google Benchmark installed just now is found.
 cmake --preset release >/dev/null
 cmake --build --preset release --target bench_start
