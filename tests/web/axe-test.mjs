@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { answered, keepErrors, siteUnderTest } from './browser.mjs';
+import { answered, formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -31,15 +31,6 @@ async function openPage(viewport = { width: 800, height: 600 }, device = {}, que
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await answered(page);
     return { page, errors };
-}
-
-// The form table, from a second load of the page's own module: the core's word on every
-// control's colours and names.
-function formTable(page) {
-    return page.evaluate(async () => {
-        const { default: loadBindings } = await import('./bindings.js');
-        return (await loadBindings()).formTable();
-    });
 }
 
 // axe's violations of the WCAG 2.1 A and AA rules over the whole document, each node with its
@@ -199,7 +190,7 @@ describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
     for (const [state, { viewport, device, query }, reach] of states) {
         test(state, async () => {
             const { page, errors } = await openPage(viewport, device, query);
-            const table = await formTable(page);
+            const table = await formTableOf(page);
             await reach(page, table);
             const faint = await assertOnlyWindowColours(page, table, state);
             // The allowance is not empty: axe did weigh the window's colours (red on lime).
@@ -222,7 +213,7 @@ async function accessibleOf(session, id) {
 describe('what a screen reader hears', () => {
     test('every cell says its band and its colour, every box its meaning', async () => {
         const { page } = await openPage();
-        const table = await formTable(page);
+        const table = await formTableOf(page);
         const session = await page.context().newCDPSession(page);
         await session.send('DOM.enable');
         await session.send('Accessibility.enable');

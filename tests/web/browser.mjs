@@ -34,6 +34,15 @@ export function keepErrors(page, errors = []) {
     return errors;
 }
 
+// The form table, from a second load of the page's own module in `page`: the core's word on every
+// control, independent of the markup made at build time.
+export function formTableOf(page) {
+    return page.evaluate(async () => {
+        const { default: loadBindings } = await import('./bindings.js');
+        return (await loadBindings()).formTable();
+    });
+}
+
 // The markings view's latest answer: its region is busy while the reading worker reads.
 export function answered(page, timeout = 10000) {
     return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),

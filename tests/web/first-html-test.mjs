@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { answered, keepErrors, siteUnderTest } from './browser.mjs';
+import { answered, formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !screenshotDir) {
@@ -53,18 +53,14 @@ async function holdModule(page) {
     return () => release();
 }
 
-// The form table from the page's own module, loaded in a page with its script: the core's word on
-// every control, independent of the markup made at build time.
+// The form table from the page's own module, loaded once, in a page with its script.
 let formTable = null;
 async function theFormTable() {
     if (formTable === null) {
         const { page } = await openPage();
         await page.goto(`${site.origin}/index.html`);
         await untilReady(page);
-        formTable = await page.evaluate(async () => {
-            const { default: loadBindings } = await import('./bindings.js');
-            return (await loadBindings()).formTable();
-        });
+        formTable = await formTableOf(page);
         await page.close();
     }
     return formTable;

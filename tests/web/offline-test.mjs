@@ -109,7 +109,7 @@ function cachedFiles(page, name) {
 async function waitForOneCache(page, version) {
     for (let tries = 0; tries < 200; ++tries) {
         const names = await cacheNames(page);
-        if (names.length === 1 && names[0].startsWith(`resistor-bands-web-${version} `))
+        if (names.length === 1 && names[0].startsWith(`${identity.command}-web-${version} `))
             return names[0];
         await page.waitForTimeout(100);
     }

@@ -7,7 +7,7 @@
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { keepErrors, siteUnderTest } from './browser.mjs';
+import { formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -128,7 +128,9 @@ describe('the window view', () => {
                 faceLoaded: [...document.fonts].some((face) => face.family === 'Captions' && face.status === 'loaded'),
             };
         }, layout.map((row) => row[0]));
-        assert.deepEqual(seen.form, [505, 400, 'rgb(128, 0, 128)']);
+        // The window's size as the core has it (bindings-test holds the table to the window's).
+        const table = await formTableOf(page);
+        assert.deepEqual(seen.form, [table.width, table.height, 'rgb(128, 0, 128)']);
         for (const [index, row] of layout.entries()) {
             const [name, left, top, width, height, caption, colour, background, size, underline] = row;
             const [, ...got] = seen.controls[index];
