@@ -84,26 +84,9 @@ done
 
 # Beside them, where Linux's szinkod gives the expected output: accented and plain names,
 # upper case, JSON, encoding, help, and bad input of every kind, also on a console.
-command_lines=(
-    "sárga ibolya fekete barna barna"
-    "SÁRGA IBOLYA FEKETE BARNA BARNA"
-    "sarga ibolya fekete barna barna"
-    "vörös vörös fekete sárga kék"
-    "szürke fehér fekete arany -"
-    "--json brown black black brown brown"
-    "--json sárga ibolya fekete ezüst -"
-    "--encode 2.2M 0.25"
-    "--encode 4K7 1%"
-    "--json --encode 4.7k"
-    "fekete piros - - -"
-    "sárgás ibolya fekete barna barna"
-    "--json zöld kék"
-    "--encode 4.7x"
-    "--colour vörös"
-    ""
-    "--help"
-    "--version"
-)
+# shellcheck source=SCRIPTDIR/lib/parity-command-lines.sh
+source scripts/lib/parity-command-lines.sh
+command_lines=("${parity_command_lines[@]}")
 # compare_szinkod PROGRAM NAME LOCALE...: every command line through PROGRAM must give Linux's
 # stdout, stderr and status; NAME keeps the results apart.
 compare_szinkod() {
@@ -114,7 +97,7 @@ compare_szinkod() {
     mkdir -p "$results"
     for lang in "$@"; do
         for index in "${!command_lines[@]}"; do
-            read -r -a args <<< "${command_lines[$index]}"
+            parity_words args "${command_lines[$index]}"
             for side in linux windows; do
                 status=0
                 if [ "$side" = linux ]; then
