@@ -47,7 +47,7 @@ function recordTimes({ ready, cell, box }) {
     const times = {};
     window.benchTimes = times;
     window.benchReady = new Promise((resolve) => {
-        new MutationObserver((changes, observer) => {
+        new MutationObserver((_changes, observer) => {
             if (document.getElementById(ready)?.dataset.ready !== 'true')
                 return;
             times.ready = performance.now();

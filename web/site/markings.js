@@ -521,7 +521,7 @@ export function startMarkingsView(core) {
             const offered = band.offers.map(captionOf).concat(unknownWord);
             return (picks[index] ?? []).filter((caption) => offered.includes(caption));
         });
-        several = marking.bands.map((band, index) => several[index] ?? false);
+        several = marking.bands.map((_band, index) => several[index] ?? false);
         pickers.replaceChildren(...marking.bands.map(bandPicker));
     }
 
