@@ -9,9 +9,16 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const types = {
-    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-    '.mjs': 'text/javascript', '.wasm': 'application/wasm', '.woff': 'font/woff', '.png': 'image/png',
-    '.svg': 'image/svg+xml', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css',
+    '.js': 'text/javascript',
+    '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.woff': 'font/woff',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the folder `root`, as any plain host serves it.
@@ -37,8 +44,7 @@ export async function startServer(root) {
 }
 
 function chromiumPath() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
     return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 

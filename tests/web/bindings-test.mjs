@@ -42,7 +42,12 @@ const newWindowState = async () => windowStateOf(await loadWindowModule({ wasmBi
 
 const table = core.formTable();
 const identity = Object.fromEntries(
-    fs.readFileSync(identityTxt, 'utf8').trim().split('\n').map((line) => line.split(/=(.*)/s).slice(0, 2)));
+    fs
+        .readFileSync(identityTxt, 'utf8')
+        .trim()
+        .split('\n')
+        .map((line) => line.split(/=(.*)/s).slice(0, 2)),
+);
 // A colour's index by its caption, as the grid's cells name it.
 function colourNamed(caption) {
     const cell = table.controls.find((control) => control.colourName === caption);
@@ -57,7 +62,7 @@ async function windowWith(captions) {
 }
 const nothing = ['', '', '', '', '', '  0.000', '', 'Ohm'];
 
-describe('the window\'s reading, in the window\'s own module', () => {
+describe("the window's reading, in the window's own module", () => {
     test('the worked result: Sárga, Ibolya, Fekete, Barna, Barna and OK', async () => {
         const { state, taken } = await windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
         assert.deepEqual(taken, [true, true, true, true, true]);
@@ -71,7 +76,16 @@ describe('the window\'s reading, in the window\'s own module', () => {
         const { state } = await windowWith(['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
         state.evaluate();
         assert.equal(state.pick(4, colourNamed('Vörös')), true);
-        assert.deepEqual(state.evaluate(), ['Sárga', 'Ibolya', 'Fekete', 'Vörös', 'Barna', ' 47.000', ' 1    %', 'kOhm']);
+        assert.deepEqual(state.evaluate(), [
+            'Sárga',
+            'Ibolya',
+            'Fekete',
+            'Vörös',
+            'Barna',
+            ' 47.000',
+            ' 1    %',
+            'kOhm',
+        ]);
     });
 
     test('OK with nothing picked', async () => {
@@ -83,8 +97,13 @@ describe('the window\'s reading, in the window\'s own module', () => {
     test('inactive cells and places outside the grid are refused and change nothing', async () => {
         const state = await newWindowState();
         const refused = [
-            [1, colourNamed('Fekete')], [5, colourNamed('Arany')], [5, colourNamed('Fehér')],
-            [0, colourNamed('Barna')], [6, colourNamed('Barna')], [1, -1], [1, 12],
+            [1, colourNamed('Fekete')],
+            [5, colourNamed('Arany')],
+            [5, colourNamed('Fehér')],
+            [0, colourNamed('Barna')],
+            [6, colourNamed('Barna')],
+            [1, -1],
+            [1, 12],
         ];
         for (const [band, colour] of refused) {
             assert.equal(state.pick(band, colour), false, `band ${band}, colour ${colour}`);
@@ -108,7 +127,7 @@ describe('the window\'s reading, in the window\'s own module', () => {
         assert.deepEqual(state.written(), [6, 7, 8], 'OK with a tolerance');
     });
 
-    test('result() says what OK gave in the window\'s captions, the tolerance once OK wrote it', async () => {
+    test("result() says what OK gave in the window's captions, the tolerance once OK wrote it", async () => {
         const cases = [
             [['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'], 'Érték: 4.700 kOhm, Tűrés: 1 %'],
             [['Sárga', 'Ibolya', 'Fekete', 'Vörös'], 'Érték: 47.000 kOhm'],
@@ -142,8 +161,8 @@ function factOf(answer, term) {
     return answer.sections.flat().find((fact) => fact.term === term)?.text ?? null;
 }
 
-describe('the markings view\'s readers', () => {
-    test('the readers speak no command line of szinkod\'s, and none of its help', () => {
+describe("the markings view's readers", () => {
+    test("the readers speak no command line of szinkod's, and none of its help", () => {
         for (const reader of [english, hungarian]) {
             for (const words of [['foo'], ['barna'], ['barna', 'barna'], ['?', '?', '?', '?', '?', '?', '?']]) {
                 const { summary } = reader.read(words);
@@ -154,14 +173,18 @@ describe('the markings view\'s readers', () => {
 
     // Band words and codes the page reads, each as the native szinkod takes them: the command lines
     // of the parity list that begin with no option.
-    const readings = parityCommandLines().map(({ words }) => words)
+    const readings = parityCommandLines()
+        .map(({ words }) => words)
         .filter((words) => words.length > 0 && !words[0].startsWith('-'));
     test('the parity list has readings of every kind', () => {
         assert.ok(readings.length >= 30, `${readings.length} readings`);
         for (const kind of ['4K7J', 'barna/vörös fekete fekete barna barna', 'sárga ibolya ? arany', 'foo'])
-            assert.ok(readings.some((words) => words.join(' ') === kind), kind);
+            assert.ok(
+                readings.some((words) => words.join(' ') === kind),
+                kind,
+            );
     });
-    test('each reading has the native szinkod\'s ohms and colours', () => {
+    test("each reading has the native szinkod's ohms and colours", () => {
         for (const words of readings) {
             const line = words.join(' ');
             const json = nativeJson(['--json', '--', ...words]);
@@ -171,18 +194,30 @@ describe('the markings view\'s readers', () => {
             } else if ('code' in json) {
                 assert.equal(answer.kind, 'code', line);
                 const values = answer.sections.map((facts) => facts.find((fact) => fact.term === 'Value').text);
-                assert.deepEqual(values.map(plainOhms), json.readings.map((reading) => reading.ohms), line);
+                assert.deepEqual(
+                    values.map(plainOhms),
+                    json.readings.map((reading) => reading.ohms),
+                    line,
+                );
             } else if ('readings' in json) {
                 assert.equal(answer.kind, 'listing', line);
-                assert.deepEqual(answer.listing.candidates.map((candidate) => candidate.colours),
-                    json.readings.map((reading) => reading.colours), line);
+                assert.deepEqual(
+                    answer.listing.candidates.map((candidate) => candidate.colours),
+                    json.readings.map((reading) => reading.colours),
+                    line,
+                );
             } else {
                 assert.equal(answer.kind, 'reading', line);
-                assert.deepEqual(answer.drawing.bands, json.colours.map((caption) => (caption === null ? [] : [caption])), line);
+                assert.deepEqual(
+                    answer.drawing.bands,
+                    json.colours.map((caption) => (caption === null ? [] : [caption])),
+                    line,
+                );
                 const value = factOf(answer, 'Value');
                 assert.equal(value === null ? null : plainOhms(value), json.ohms, line);
                 assert.equal(factOf(answer, 'IEC code'), json.iec, line);
-                const window = json.value === null ? null : { value: json.value, unit: json.unit, tolerance: json.tolerance };
+                const window =
+                    json.value === null ? null : { value: json.value, unit: json.unit, tolerance: json.tolerance };
                 assert.deepEqual(answer.window, window, `${line}: the window's texts`);
             }
         }
@@ -190,17 +225,24 @@ describe('the markings view\'s readers', () => {
 
     // Values to encode, as the native szinkod's --encode takes them.
     const encodings = [
-        [5, '4k7', '1', null], [4, 'R47', '5', null], [6, '10k', '0.1', '25'], [3, '4k7', null, null],
-        [5, '2.2M', '0,25', null], [5, '0', null, null],
+        [5, '4k7', '1', null],
+        [4, 'R47', '5', null],
+        [6, '10k', '0.1', '25'],
+        [3, '4k7', null, null],
+        [5, '2.2M', '0,25', null],
+        [5, '0', null, null],
     ];
-    test('each encoding has the native szinkod\'s colours', () => {
+    test("each encoding has the native szinkod's colours", () => {
         for (const [bandCount, value, tolerance, tempco] of encodings) {
             const words = [value, tolerance, tempco].filter((word) => word !== null);
             const json = nativeJson(['--json', '--bands', String(bandCount), '--encode', '--', ...words]);
             const answer = hungarian.encode({ bandCount, value, tolerance, tempco });
             assert.equal(answer.kind, 'marking', words.join(' '));
-            assert.deepEqual(answer.drawing.bands, json.colours.map((caption) => (caption === null ? [] : [caption])),
-                words.join(' '));
+            assert.deepEqual(
+                answer.drawing.bands,
+                json.colours.map((caption) => (caption === null ? [] : [caption])),
+                words.join(' '),
+            );
         }
     });
 
@@ -217,9 +259,11 @@ describe('the markings view\'s readers', () => {
         const chart = english.colourChart();
         assert.equal(chart.title, 'Colour chart');
         assert.equal(chart.headings.length, 5);
-        assert.deepEqual(chart.rows.map((row) => row.caption), english.markingTable().colours.map((colour) => colour.caption));
-        for (const row of chart.rows)
-            assert.equal(row.cells.length, chart.headings.length - 1, row.caption);
+        assert.deepEqual(
+            chart.rows.map((row) => row.caption),
+            english.markingTable().colours.map((colour) => colour.caption),
+        );
+        for (const row of chart.rows) assert.equal(row.cells.length, chart.headings.length - 1, row.caption);
         assert.deepEqual(chart.rows.find((row) => row.caption === 'Zöld').cells, ['5', '×100 kΩ', '0.5 %', '20 ppm/K']);
     });
 
@@ -238,19 +282,26 @@ describe('the markings view\'s readers', () => {
         assert.equal(hungarian.tn('%s band.', '%s bands.', 4), '%s sáv.');
     });
 
-    test('a tag names one of the page\'s languages or none', () => {
+    test("a tag names one of the page's languages or none", () => {
         const cases = [
-            ['hu', core.Language.Hungarian], ['hu-HU', core.Language.Hungarian], ['HU', core.Language.Hungarian],
-            ['en', core.Language.English], ['en-GB', core.Language.English], ['en_US.UTF-8', core.Language.English],
-            ['de', null], ['de-AT', null], ['', null], ['eng', null], ['hungarian', null],
+            ['hu', core.Language.Hungarian],
+            ['hu-HU', core.Language.Hungarian],
+            ['HU', core.Language.Hungarian],
+            ['en', core.Language.English],
+            ['en-GB', core.Language.English],
+            ['en_US.UTF-8', core.Language.English],
+            ['de', null],
+            ['de-AT', null],
+            ['', null],
+            ['eng', null],
+            ['hungarian', null],
         ];
-        for (const [tag, language] of cases)
-            assert.equal(core.languageOfTag(tag), language, `"${tag}"`);
+        for (const [tag, language] of cases) assert.equal(core.languageOfTag(tag), language, `"${tag}"`);
     });
 });
 
 describe('the form table the page is laid out from', () => {
-    test('the identity is the build\'s', () => {
+    test("the identity is the build's", () => {
         assert.equal(table.title, identity.title);
         assert.equal(table.version, identity.version);
     });
@@ -264,7 +315,10 @@ describe('the form table the page is laid out from', () => {
         assert.deepEqual([...names].sort(), expected.sort());
         const orders = table.controls.filter((control) => control.kind !== 'label').map((control) => control.tabOrder);
         assert.equal(orders.length, table.focusableCount);
-        assert.deepEqual([...orders].sort((a, b) => a - b), [...Array(70).keys()]);
+        assert.deepEqual(
+            [...orders].sort((a, b) => a - b),
+            [...Array(70).keys()],
+        );
         for (const label of table.controls.filter((control) => control.kind === 'label'))
             assert.equal(label.tabOrder, null, label.name);
     });
@@ -272,7 +326,9 @@ describe('the form table the page is laid out from', () => {
     test('the grid: five bands of twelve colours, the inactive cells dashed', () => {
         const cells = table.controls.filter((control) => control.band !== undefined);
         assert.equal(cells.length, 60);
-        const offered = [1, 2, 3, 4, 5].map((band) => cells.filter((cell) => cell.band === band && cell.offered).length);
+        const offered = [1, 2, 3, 4, 5].map(
+            (band) => cells.filter((cell) => cell.band === band && cell.offered).length,
+        );
         assert.deepEqual(offered, [9, 10, 10, 12, 5]);
         for (const cell of cells) {
             assert.equal(cell.caption, cell.offered ? cell.colourName : '----------', cell.name);
@@ -282,16 +338,25 @@ describe('the form table the page is laid out from', () => {
         assert.equal(blackInBand1.offered, false);
     });
 
-    test('the window\'s place, size and look in the table', () => {
+    test("the window's place, size and look in the table", () => {
         assert.deepEqual([table.width, table.height], [505, 400]);
         assert.equal(table.windowLook.background, '#800080');
         const ok = table.controls.find((control) => control.name === table.evaluateButton);
-        assert.deepEqual([ok.kind, ok.caption, ok.left, ok.top, ok.width, ok.height], ['button', 'OK', 400, 232, 105, 65]);
+        assert.deepEqual(
+            [ok.kind, ok.caption, ok.left, ok.top, ok.width, ok.height],
+            ['button', 'OK', 400, 232, 105, 65],
+        );
         const exit = table.controls.find((control) => control.name === table.exitButton);
         assert.equal(exit.caption, 'Kilépés');
-        assert.equal(exit.look, null, 'the window\'s font');
+        assert.equal(exit.look, null, "the window's font");
         const value = table.controls.find((control) => control.name === 'Label8');
-        assert.deepEqual(value.look, { pixelSize: 19, bold: true, underline: false, colour: '#ffff00', background: '#0000ff' });
+        assert.deepEqual(value.look, {
+            pixelSize: 19,
+            bold: true,
+            underline: false,
+            colour: '#ffff00',
+            background: '#0000ff',
+        });
         assert.equal(value.caption, ' Érték :     ');
     });
 });
@@ -309,17 +374,27 @@ describe('the marking table and the listing', () => {
     test('the marking table offers in each band what szinkod takes there', () => {
         const markings = english.markingTable();
         const captions = markings.colours.map((colour) => colour.caption);
-        assert.deepEqual(captions.slice(0, 12), [...Array(12).keys()].map((index) =>
-            table.controls.find((control) => control.colour === index).colourName), 'the window\'s captions first');
+        assert.deepEqual(
+            captions.slice(0, 12),
+            [...Array(12).keys()].map((index) => table.controls.find((control) => control.colour === index).colourName),
+            "the window's captions first",
+        );
         assert.equal(captions.length, 13);
-        assert.deepEqual(markings.markings.map((marking) => marking.bandCount), [3, 4, 5, 6]);
+        assert.deepEqual(
+            markings.markings.map((marking) => marking.bandCount),
+            [3, 4, 5, 6],
+        );
         for (const [words, band] of refusedBands) {
             const native = spawnSync(nativeSzinkod, words, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
             const takes = native.stderr.match(new RegExp(`band ${band} takes (.*)\n`));
             assert.ok(takes, `szinkod ${words.join(' ')}: ${native.stderr}`);
             const named = takes[1].replace(/ or -$/, '').split(/, | or /);
             const marking = markings.markings.find((entry) => entry.bandCount === words.length);
-            assert.deepEqual(marking.bands[band - 1].offers.map((index) => captions[index]), named, words.join(' '));
+            assert.deepEqual(
+                marking.bands[band - 1].offers.map((index) => captions[index]),
+                named,
+                words.join(' '),
+            );
         }
         const roles = markings.markings.map((marking) => marking.bands.map((band) => band.role).join(' '));
         assert.deepEqual(roles, [
@@ -330,43 +405,83 @@ describe('the marking table and the listing', () => {
         ]);
     });
 
-    test('the marking table names its bands in the reader\'s language', () => {
-        const titles = (reader) => reader.markingTable().markings.find((marking) => marking.bandCount === 4).bands
-            .map((band) => band.title);
-        assert.deepEqual(titles(english), ['Band 1: digit 1', 'Band 2: digit 2', 'Band 3: multiplier', 'Band 4: tolerance']);
-        assert.deepEqual(titles(hungarian), ['1. sáv: 1. számjegy', '2. sáv: 2. számjegy', '3. sáv: szorzó', '4. sáv: tűrés']);
+    test("the marking table names its bands in the reader's language", () => {
+        const titles = (reader) =>
+            reader
+                .markingTable()
+                .markings.find((marking) => marking.bandCount === 4)
+                .bands.map((band) => band.title);
+        assert.deepEqual(titles(english), [
+            'Band 1: digit 1',
+            'Band 2: digit 2',
+            'Band 3: multiplier',
+            'Band 4: tolerance',
+        ]);
+        assert.deepEqual(titles(hungarian), [
+            '1. sáv: 1. számjegy',
+            '2. sáv: 2. számjegy',
+            '3. sáv: szorzó',
+            '4. sáv: tűrés',
+        ]);
     });
 
-    test('a listing\'s pages, read by the worker and posted to the page as plain data', () => {
+    test("a listing's pages, read by the worker and posted to the page as plain data", () => {
         const words = ['barna/vörös', '?', '?', 'arany'];
         const all = nativeJson(['--json', '--all', '--', ...words]);
         const third = english.read(words, 3);
         assert.equal(third.listing.pages.page, 3);
         assert.equal(third.listing.pages.range, 'Readings 101–150 of 260');
-        assert.deepEqual(third.listing.candidates.map((candidate) => candidate.colours),
-            all.readings.slice(100, 150).map((reading) => reading.colours));
+        assert.deepEqual(
+            third.listing.candidates.map((candidate) => candidate.colours),
+            all.readings.slice(100, 150).map((reading) => reading.colours),
+        );
         assert.deepEqual(english.read(words), english.read(words, 1));
-        assert.deepEqual(hungarian.readPicks(words.map((word) => word.split('/')), 6).listing.pages.range,
-            '251–260. olvasat, összesen 260');
+        assert.deepEqual(
+            hungarian.readPicks(
+                words.map((word) => word.split('/')),
+                6,
+            ).listing.pages.range,
+            '251–260. olvasat, összesen 260',
+        );
         // What postMessage takes across: a structured clone, the same data.
-        for (const answer of [third, english.read(['sárga', 'ibolya', 'vörös', 'arany']), english.readPicks([['Sárga'], []])])
+        for (const answer of [
+            third,
+            english.read(['sárga', 'ibolya', 'vörös', 'arany']),
+            english.readPicks([['Sárga'], []]),
+        ])
             assert.deepEqual(structuredClone(answer), answer);
     });
 });
 
 // The scripts read the list with the shell (scripts/lib/parity-command-lines.sh): both must split
 // each line into the same words.
-test('the parity list\'s lines have the same words in the shell', () => {
+test("the parity list's lines have the same words in the shell", () => {
     const library = fileURLToPath(new URL('../../scripts/lib/parity-command-lines.sh', import.meta.url));
-    const listed = spawnSync('bash', ['-c', `source "$1"
+    const listed = spawnSync(
+        'bash',
+        [
+            '-c',
+            `source "$1"
 for line in "\${parity_command_lines[@]}"; do
     parity_words words "$line"
     [ \${#words[@]} -eq 0 ] || printf '%s\\0' "\${words[@]}"
     printf '\\n'
-done`, 'parity', library], { encoding: 'utf8' });
+done`,
+            'parity',
+            library,
+        ],
+        { encoding: 'utf8' },
+    );
     assert.equal(listed.status, 0, listed.stderr);
-    const shell = listed.stdout.replace(/\n$/, '').split('\n').map((line) => line.split('\0').slice(0, -1));
-    assert.deepEqual(shell, parityCommandLines().map(({ words }) => words), parityListFile);
+    const shell = listed.stdout
+        .replace(/\n$/, '')
+        .split('\n')
+        .map((line) => line.split('\0').slice(0, -1));
+    assert.deepEqual(
+        shell,
+        parityCommandLines().map(({ words }) => words),
+        parityListFile,
+    );
     assert.deepEqual(shellWords("a '' 'b c'd"), ['a', '', 'b cd']);
     for (const line of ['a "b"', 'a ?', 'a $HOME', 'a \\b', "a 'b", 'a >b'])
         assert.throws(() => shellWords(line), /parity-command-lines/, line);

@@ -27,8 +27,7 @@ export function siteUnderTest(siteDir) {
 // uncaught errors in `errors`, which it returns.
 export function keepErrors(page, errors = []) {
     page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
+        if (message.type() === 'error') errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
     return errors;
@@ -45,6 +44,9 @@ export function formTableOf(page) {
 
 // The markings view's latest answer: its region is busy while the reading worker reads.
 export function answered(page, timeout = 10000) {
-    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout });
+    return page.waitForFunction(
+        () => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
+        null,
+        { timeout },
+    );
 }

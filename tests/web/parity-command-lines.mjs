@@ -14,13 +14,11 @@ export function shellWords(line) {
     for (let at = 0; at < line.length; ++at) {
         const letter = line[at];
         if (letter === ' ' || letter === '\t') {
-            if (word !== null)
-                words.push(word);
+            if (word !== null) words.push(word);
             word = null;
-        } else if (letter === '\'') {
-            const end = line.indexOf('\'', at + 1);
-            if (end < 0)
-                throw new Error(`${parityListFile}: a quote left open: ${line}`);
+        } else if (letter === "'") {
+            const end = line.indexOf("'", at + 1);
+            if (end < 0) throw new Error(`${parityListFile}: a quote left open: ${line}`);
             word = (word ?? '') + line.slice(at + 1, end);
             at = end;
         } else if ('"\\$`*?[]{}()<>|&;~#'.includes(letter)) {
@@ -29,8 +27,7 @@ export function shellWords(line) {
             word = (word ?? '') + letter;
         }
     }
-    if (word !== null)
-        words.push(word);
+    if (word !== null) words.push(word);
     return words;
 }
 
