@@ -125,10 +125,11 @@ echo "test-windows: ${#command_lines[@]} szinkod command lines compared with Lin
 # On a console the text goes through the wide console API: wine gives a program a console on
 # a terminal, and shows it there in UTF-8, moving the cursor over blanks. With those moves made
 # blanks again, the terminal must show what Linux prints (each of these command lines writes
-# one stream only) in Hungarian, the last language compared above.
+# one stream only) in Hungarian, the last language compared above. The terminal is wider than
+# the longest line printed (a JSON listing, some 14 000 columns), which would wrap.
 for index in "${!command_lines[@]}"; do
     printf -v command 'wine %q %s' "$install/bin/szinkod.exe" "${command_lines[$index]}"
-    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 script -qec "stty cols 1000 rows 100; $command" /dev/null \
+    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 script -qec "stty cols 20000 rows 100; $command" /dev/null \
         | perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' \
         > "$results/$index.console" || true
     cat "$results/$index.linux.out" "$results/$index.linux.err" > "$results/$index.expected-console"
