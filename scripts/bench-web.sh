@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's figures: the site's size gzipped, file by file (tests/web/site-size.sh, which holds it to
-# its budget), and the time from a navigation's start to the first pick shown in headless
+# The page's figures: the site's size gzipped, file by file (tests/web/site-size.sh, which holds
+# it to its budget), and the time from a navigation's start to the first pick shown in headless
 # Chromium, first visit and later visit, then with the CPU slowed four times beside a minimal page
 # with one button (bench/minimal-page) and the ratio of the two, beside the window's start
 # (bench_start program of the release preset): bench/web-bench.mjs. Builds what it needs first, as scripts/build-web.sh,
