@@ -11,6 +11,10 @@ if [ $# -ne 2 ]; then
     exit 2
 fi
 source_dir=$1 build=$2
+if [ -z "$build" ]; then
+    echo "native-reference: NATIVE_BUILD_DIR is not set (the web preset sets it)" >&2
+    exit 1
+fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
     (cd "$source_dir" && cmake --preset release -B "$build" >/dev/null)
 fi
