@@ -30,7 +30,9 @@ async function openPage({ viewport = desktop, javaScript = true, locale = 'hu-HU
     const context = await site.browser.newContext({ viewport, javaScriptEnabled: javaScript, locale });
     const page = await context.newPage();
     const errors = keepErrors(page);
-    page.once('close', () => context.close());
+    // Closing the page closes its context, and is awaited: a context still closing when the
+    // browser closes after the last test rejects with no one to hear it.
+    page.close = () => context.close();
     return { page, errors };
 }
 
