@@ -15,7 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, startServer } from '../web/test-browser.mjs';
+import { launchBrowser, startServer } from '../scripts/lib/site-browser.mjs';
 
 const [siteDir, benchStart] = process.argv.slice(2);
 if (!siteDir) {
@@ -47,9 +47,8 @@ function recordTimes({ ready, cell, box }) {
     const times = {};
     window.benchTimes = times;
     window.benchReady = new Promise((resolve) => {
-        new MutationObserver((changes, observer) => {
-            if (document.getElementById(ready)?.dataset.ready !== 'true')
-                return;
+        new MutationObserver((_changes, observer) => {
+            if (document.getElementById(ready)?.dataset.ready !== 'true') return;
             times.ready = performance.now();
             observer.disconnect();
             const rect = document.getElementById(cell).getBoundingClientRect();
@@ -57,16 +56,16 @@ function recordTimes({ ready, cell, box }) {
         }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
     });
     new PerformanceObserver((entries) => {
-        for (const entry of entries.getEntriesByName('first-contentful-paint'))
-            times.drawn = entry.startTime;
+        for (const entry of entries.getEntriesByName('first-contentful-paint')) times.drawn = entry.startTime;
     }).observe({ type: 'paint', buffered: true });
     window.addEventListener('click', (event) => {
         const written = document.getElementById(box);
         const text = written instanceof HTMLInputElement ? written.value : written?.textContent;
-        if (times.answered !== undefined || !text)
-            return;
+        if (times.answered !== undefined || !text) return;
         times.clicked = event.timeStamp;
-        requestAnimationFrame(() => { times.answered = performance.now(); });
+        requestAnimationFrame(() => {
+            times.answered = performance.now();
+        });
     });
 }
 
@@ -76,13 +75,15 @@ function recordTimes({ ready, cell, box }) {
 async function visit(context, target, rate = 1) {
     const tab = await context.newPage();
     const session = await context.newCDPSession(tab);
-    if (rate !== 1)
-        await session.send('Emulation.setCPUThrottlingRate', { rate });
+    if (rate !== 1) await session.send('Emulation.setCPUThrottlingRate', { rate });
     await tab.addInitScript(recordTimes, target);
     await tab.goto(`${origin}/${target.folder}/index.html`, { waitUntil: 'commit' });
     const { x, y } = await tab.evaluate(() => window.benchReady);
-    await Promise.all(['mousePressed', 'mouseReleased'].map((type) =>
-        session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 })));
+    await Promise.all(
+        ['mousePressed', 'mouseReleased'].map((type) =>
+            session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 }),
+        ),
+    );
     await tab.waitForFunction(() => window.benchTimes.answered !== undefined && window.benchTimes.drawn !== undefined);
     const times = await tab.evaluate(() => window.benchTimes);
     await tab.close();
@@ -105,26 +106,33 @@ async function firstVisit(target, rate = 1) {
 // Returns the median time to the first pick shown. The runs' fastest and slowest first pick
 // shown beside it tell how noisy the machine was.
 function report(label, visits) {
-    const figure = (key) => median(visits.map((times) => times[key])).toFixed(0).padStart(4);
+    const figure = (key) =>
+        median(visits.map((times) => times[key]))
+            .toFixed(0)
+            .padStart(4);
     const shown = visits.map((times) => times.shown);
     const spread = `${Math.min(...shown).toFixed(0)} to ${Math.max(...shown).toFixed(0)}`;
-    console.log(`${label.padEnd(44)} ready ${figure('ready')}  drawn ${figure('drawn')}  click in `
-        + `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs, ${spread})`);
+    console.log(
+        `${label.padEnd(44)} ready ${figure('ready')}  drawn ${figure('drawn')}  click in ` +
+            `${figure('clicked')}  first pick shown ${figure('shown')} ms  (${visits.length} runs, ${spread})`,
+    );
     return median(visits.map((times) => times.shown));
 }
 
 // One server for both pages: a folder of links to the site and to the minimal page.
 const served = fs.mkdtempSync(path.join(os.tmpdir(), 'web-bench-'));
 fs.symlinkSync(path.resolve(siteDir), path.join(served, page.folder));
-fs.symlinkSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'minimal-page'), path.join(served, minimal.folder));
+fs.symlinkSync(
+    path.join(path.dirname(fileURLToPath(import.meta.url)), 'minimal-page'),
+    path.join(served, minimal.folder),
+);
 const { server, origin } = await startServer(served);
 const browser = await launchBrowser();
 
 // The unthrottled lines: a first visit each run, then later visits from the service worker.
 async function fastRuns() {
     const cold = [];
-    for (let run = 0; run < runs; ++run)
-        cold.push(await firstVisit(page));
+    for (let run = 0; run < runs; ++run) cold.push(await firstVisit(page));
     report('page, first visit (fresh profile)', cold);
 
     const context = await browser.newContext();
@@ -133,15 +141,13 @@ async function fastRuns() {
     await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await first.close();
     const warm = [];
-    for (let run = 0; run < runs; ++run)
-        warm.push(await visit(context, page));
+    for (let run = 0; run < runs; ++run) warm.push(await visit(context, page));
     await context.close();
     report('page, later visit (from the service worker)', warm);
 }
 
 try {
-    if (!onlySlow)
-        await fastRuns();
+    if (!onlySlow) await fastRuns();
 
     // Taken in turns, so that the machine's drift weighs on both alike.
     const slowPage = [];
@@ -152,8 +158,10 @@ try {
     }
     const pageShown = report(`page, first visit, CPU x${slowdown}`, slowPage);
     const minimalShown = report(`minimal page (one button), CPU x${slowdown}`, slowMinimal);
-    console.log(`${`page / minimal page, CPU x${slowdown}`.padEnd(44)} ${(pageShown / minimalShown).toFixed(2)} x`
-        + '  (first pick shown, medians)');
+    console.log(
+        `${`page / minimal page, CPU x${slowdown}`.padEnd(44)} ${(pageShown / minimalShown).toFixed(2)} x` +
+            '  (first pick shown, medians)',
+    );
 } finally {
     await browser.close();
     server.close();
@@ -165,10 +173,11 @@ if (benchStart) {
     for (let run = 0; run < runs; ++run) {
         const started = process.hrtime.bigint();
         const result = spawnSync(benchStart, ['program'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
-        if (result.status !== 0)
-            throw new Error(`${benchStart} program failed: ${result.stderr}`);
+        if (result.status !== 0) throw new Error(`${benchStart} program failed: ${result.stderr}`);
         starts.push(Number(process.hrtime.bigint() - started) / 1e6);
     }
-    console.log(`${'window, process start to first paint'.padEnd(44)} `
-        + `${median(starts).toFixed(0).padStart(4)} ms  (bench_start program, offscreen, ${runs} runs)`);
+    console.log(
+        `${'window, process start to first paint'.padEnd(44)} ` +
+            `${median(starts).toFixed(0).padStart(4)} ms  (bench_start program, offscreen, ${runs} runs)`,
+    );
 }

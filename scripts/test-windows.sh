@@ -87,26 +87,9 @@ done
 
 # Beside them, where Linux's szinkod gives the expected output: accented and plain names,
 # upper case, JSON, encoding, help, and bad input of every kind, also on a console.
-command_lines=(
-    "sárga ibolya fekete barna barna"
-    "SÁRGA IBOLYA FEKETE BARNA BARNA"
-    "sarga ibolya fekete barna barna"
-    "vörös vörös fekete sárga kék"
-    "szürke fehér fekete arany -"
-    "--json brown black black brown brown"
-    "--json sárga ibolya fekete ezüst -"
-    "--encode 2.2M 0.25"
-    "--encode 4K7 1%"
-    "--json --encode 4.7k"
-    "fekete piros - - -"
-    "sárgás ibolya fekete barna barna"
-    "--json zöld kék"
-    "--encode 4.7x"
-    "--colour vörös"
-    ""
-    "--help"
-    "--version"
-)
+# shellcheck source=SCRIPTDIR/lib/parity-command-lines.sh
+source scripts/lib/parity-command-lines.sh
+command_lines=("${parity_command_lines[@]}")
 # compare_szinkod PROGRAM NAME LOCALE...: every command line through PROGRAM must give Linux's
 # stdout, stderr and status; NAME keeps the results apart.
 compare_szinkod() {
@@ -117,7 +100,7 @@ compare_szinkod() {
     mkdir -p "$results"
     for lang in "$@"; do
         for index in "${!command_lines[@]}"; do
-            read -r -a args <<< "${command_lines[$index]}"
+            parity_words args "${command_lines[$index]}"
             for side in linux windows; do
                 status=0
                 if [ "$side" = linux ]; then
@@ -145,10 +128,11 @@ echo "test-windows: ${#command_lines[@]} szinkod command lines compared with Lin
 # On a console the text goes through the wide console API: wine gives a program a console on
 # a terminal, and shows it there in UTF-8, moving the cursor over blanks. With those moves made
 # blanks again, the terminal must show what Linux prints (each of these command lines writes
-# one stream only) in Hungarian, the last language compared above.
+# one stream only) in Hungarian, the last language compared above. The terminal is wider than
+# the longest line printed (a JSON listing, some 14 000 columns), which would wrap.
 for index in "${!command_lines[@]}"; do
     printf -v command 'wine %q %s' "$install/bin/szinkod.exe" "${command_lines[$index]}"
-    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 script -qec "stty cols 1000 rows 100; $command" /dev/null \
+    LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 script -qec "stty cols 20000 rows 100; $command" /dev/null \
         | perl -pe 's/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[0-9;?]*[A-Za-z]//g; s/\r//g' \
         > "$results/$index.console" || true
     cat "$results/$index.linux.out" "$results/$index.linux.err" > "$results/$index.expected-console"

@@ -28,12 +28,9 @@ const farEndRoles = new Set(['tolerance', 'temperatureCoefficient']);
 function element(tag, properties = {}, ...children) {
     const made = document.createElement(tag);
     for (const [name, value] of Object.entries(properties)) {
-        if (name === 'text')
-            made.textContent = value;
-        else if (name === 'class')
-            made.className = value;
-        else
-            made.setAttribute(name, value);
+        if (name === 'text') made.textContent = value;
+        else if (name === 'class') made.className = value;
+        else made.setAttribute(name, value);
     }
     made.append(...children);
     return made;
@@ -45,8 +42,7 @@ function element(tag, properties = {}, ...children) {
  */
 function svgElement(tag, attributes) {
     const made = document.createElementNS(svgNamespace, tag);
-    for (const [name, value] of Object.entries(attributes))
-        made.setAttribute(name, String(value));
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
     return made;
 }
 
@@ -58,8 +54,7 @@ function svgElement(tag, attributes) {
  */
 function byId(id, type) {
     const found = document.getElementById(id);
-    if (!(found instanceof type))
-        throw new Error(`the page has no ${type.name} #${id}`);
+    if (!(found instanceof type)) throw new Error(`the page has no ${type.name} #${id}`);
     return found;
 }
 
@@ -105,8 +100,7 @@ export function startMarkingsView(core) {
     function showOwnTexts() {
         document.documentElement.lang = reader.languageTag();
         for (const { id, attribute, text } of reader.ownTexts())
-            if (attribute)
-                byId(id, Element).setAttribute(attribute, text);
+            if (attribute) byId(id, Element).setAttribute(attribute, text);
     }
 
     // The swatch of a colour: markings.css holds each colour's display colour under its caption.
@@ -135,8 +129,7 @@ export function startMarkingsView(core) {
     /** @param {number} count @param {number} index */
     function bandLeft(count, index) {
         const marking = markingOf(count);
-        if (!marking)
-            return 153;
+        if (!marking) return 153;
         const near = marking.bands.filter((band) => !farEndRoles.has(band.role)).length;
         const far = count - near;
         const nearStep = near > 3 ? 24 : 30;
@@ -161,15 +154,22 @@ export function startMarkingsView(core) {
                 bandsGroup.append(band);
             } else if (colours.every((caption) => swatchOf(caption))) {
                 const slice = height / colours.length;
-                bandsGroup.append(...colours.map((caption, at) => {
-                    const part = svgElement('rect', { x, y: top + at * slice, width, height: slice, class: 'slice' });
-                    part.style.fill = swatchOf(caption) ?? '';
-                    return part;
-                }), band);
-                if (colours.length === 1)
-                    band.style.fill = swatchOf(colours[0]) ?? '';
-                else
-                    band.classList.add('alternatives');
+                bandsGroup.append(
+                    ...colours.map((caption, at) => {
+                        const part = svgElement('rect', {
+                            x,
+                            y: top + at * slice,
+                            width,
+                            height: slice,
+                            class: 'slice',
+                        });
+                        part.style.fill = swatchOf(caption) ?? '';
+                        return part;
+                    }),
+                    band,
+                );
+                if (colours.length === 1) band.style.fill = swatchOf(colours[0]) ?? '';
+                else band.classList.add('alternatives');
             } else {
                 band.classList.add('unknown');
                 const mark = svgElement('text', { x: x + width / 2, y: 54, class: 'unknownMark' });
@@ -179,12 +179,21 @@ export function startMarkingsView(core) {
             const { place, name } = drawing.legend[index];
             const swatches = colours.length === 0 ? [swatchElement(null)] : colours.map(swatchElement);
             // The colours go under their place as one, when the line is too narrow for both.
-            legend.append(element('li', {}, element('span', { class: 'place', text: place }),
-                element('span', { class: 'colours' }, element('span', { class: 'swatches' }, ...swatches),
-                    element('span', { class: 'name', text: name }))));
+            legend.append(
+                element(
+                    'li',
+                    {},
+                    element('span', { class: 'place', text: place }),
+                    element(
+                        'span',
+                        { class: 'colours' },
+                        element('span', { class: 'swatches' }, ...swatches),
+                        element('span', { class: 'name', text: name }),
+                    ),
+                ),
+            );
         });
-        if (drawing.note)
-            legend.append(element('li', { class: 'note', text: drawing.note }));
+        if (drawing.note) legend.append(element('li', { class: 'note', text: drawing.note }));
     }
 
     /** @param {Fact[]} facts */
@@ -202,17 +211,23 @@ export function startMarkingsView(core) {
     /** @param {Fact} fact */
     function windowTexts(fact) {
         const pieces = fact.pieces.length > 0 ? fact.pieces : [fact.text];
-        return element('span', { class: 'window' }, ...pieces.map((piece, index) =>
-            (index % 2 === 0 ? element('span', { class: 'box', text: piece }) : piece)));
+        return element(
+            'span',
+            { class: 'window' },
+            ...pieces.map((piece, index) => (index % 2 === 0 ? element('span', { class: 'box', text: piece }) : piece)),
+        );
     }
 
     /** @param {import('./bindings.js').Candidate} candidate */
     function candidateItem(candidate) {
-        return element('li', { class: 'candidate' },
+        return element(
+            'li',
+            { class: 'candidate' },
             element('span', { class: 'strip' }, ...candidate.colours.map(swatchElement)),
             element('span', { class: 'colours', text: candidate.bands }),
             element('span', { class: 'what', text: candidate.value }),
-            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict }));
+            element('span', { class: candidate.standard ? 'badge standard' : 'badge', text: candidate.verdict }),
+        );
     }
 
     /**
@@ -236,24 +251,30 @@ export function startMarkingsView(core) {
             button.dataset.turn = which;
             button.addEventListener('click', () => {
                 const target = made.targets[which];
-                if (target !== null)
-                    turnTo(target);
+                if (target !== null) turnTo(target);
             });
             return button;
         };
         const turns = { first: turn('first'), previous: turn('previous'), next: turn('next'), last: turn('last') };
-        const field = /** @type {HTMLInputElement} */ (element('input', { type: 'number', class: 'pageNumber',
-            min: '1', inputmode: 'numeric' }));
+        const field = /** @type {HTMLInputElement} */ (
+            element('input', { type: 'number', class: 'pageNumber', min: '1', inputmode: 'numeric' })
+        );
         const fieldName = element('span');
         const ofPages = element('span');
         const go = /** @type {HTMLButtonElement} */ (element('button', { type: 'submit' }));
         // The core shows the last page for a number past it, so the field does not refuse one.
-        const jump = element('form', { class: 'jump', novalidate: '' }, element('label', {}, fieldName, ' ', field),
-            ' ', ofPages, ' ', go);
+        const jump = element(
+            'form',
+            { class: 'jump', novalidate: '' },
+            element('label', {}, fieldName, ' ', field),
+            ' ',
+            ofPages,
+            ' ',
+            go,
+        );
         jump.addEventListener('submit', (event) => {
             event.preventDefault();
-            if (Number.isFinite(field.valueAsNumber))
-                turnTo(field.valueAsNumber);
+            if (Number.isFinite(field.valueAsNumber)) turnTo(field.valueAsNumber);
         });
         /** @type {ListingView} */
         const made = {
@@ -261,9 +282,17 @@ export function startMarkingsView(core) {
             // A list taller than its box scrolls, so it takes the focus for the keys that scroll it.
             list: element('ol', { class: 'candidates', tabindex: '0' }),
             range: element('p', { class: 'range', role: 'status' }),
-            controls: element('nav', { class: 'pages' },
-                element('div', { class: 'turns' }, turns.first, turns.previous, turns.next, turns.last), jump),
-            turns, fieldName, field, ofPages, go,
+            controls: element(
+                'nav',
+                { class: 'pages' },
+                element('div', { class: 'turns' }, turns.first, turns.previous, turns.next, turns.last),
+                jump,
+            ),
+            turns,
+            fieldName,
+            field,
+            ofPages,
+            go,
             targets: { first: null, previous: null, next: null, last: null },
         };
         return made;
@@ -283,12 +312,15 @@ export function startMarkingsView(core) {
         const start = String(pages?.firstReading ?? 1);
         view.list.setAttribute('start', start);
         view.list.style.setProperty('--number-width', `${start.length + 1.5}ch`);
-        if (pages === null)
-            return;
+        if (pages === null) return;
         view.range.textContent = pages.range;
         view.controls.setAttribute('aria-label', pages.label);
-        view.targets = { first: pages.previous === null ? null : 1, previous: pages.previous, next: pages.next,
-            last: pages.next === null ? null : pages.count };
+        view.targets = {
+            first: pages.previous === null ? null : 1,
+            previous: pages.previous,
+            next: pages.next,
+            last: pages.next === null ? null : pages.count,
+        };
         const texts = { first: pages.first, previous: pages.before, next: pages.after, last: pages.last };
         for (const [which, button] of Object.entries(view.turns)) {
             const key = /** @type {'first' | 'previous' | 'next' | 'last'} */ (which);
@@ -310,8 +342,7 @@ export function startMarkingsView(core) {
     /** @param {Answer} result @param {boolean} turned */
     function show(result, turned = false) {
         draw(result.drawing);
-        if (!(turned && answer.textContent === result.summary))
-            answer.textContent = result.summary;
+        if (!(turned && answer.textContent === result.summary)) answer.textContent = result.summary;
         if (!result.listing) {
             listingView = null;
             details.replaceChildren(...result.sections.map(factList));
@@ -362,18 +393,16 @@ export function startMarkingsView(core) {
     // no more pages to turn to.
     /** @param {number} page */
     function turnTo(page) {
-        if (!listed)
-            return;
+        if (!listed) return;
         const request = { ...listed, page };
         showAgain = () => turnTo(page);
         ask(request, (answered) => {
             const fromControls = listingView?.controls.contains(document.activeElement) ?? false;
             show(answered, true);
             const focused = document.activeElement;
-            const stranded = !focused || focused === document.body
-                || (focused instanceof HTMLButtonElement && focused.disabled);
-            if (listingView && (fromControls || focused === document.body) && stranded)
-                listingView.list.focus();
+            const stranded =
+                !focused || focused === document.body || (focused instanceof HTMLButtonElement && focused.disabled);
+            if (listingView && (fromControls || focused === document.body) && stranded) listingView.list.focus();
         });
     }
 
@@ -387,8 +416,7 @@ export function startMarkingsView(core) {
         /** @type {ReadingRequest} */
         const request = { how: 'read', words: [...words], page: 1 };
         ask(request, (answered) => {
-            if (!fromPicks)
-                pickersFollow(answered.drawing.bands, words.length);
+            if (!fromPicks) pickersFollow(answered.drawing.bands, words.length);
             showRead(request, answered);
         });
     }
@@ -405,8 +433,12 @@ export function startMarkingsView(core) {
     // The address holds what is shown, so that it can be linked to: ?q= the words last read, or
     // ?encode= a value encoded, with its tolerance, temperature coefficient and band count. The
     // language links keep them.
-    const encodingParameters = /** @type {const} */ ({ value: 'encode', tolerance: 'tolerance',
-        tempco: 'tempco', bandCount: 'bands' });
+    const encodingParameters = /** @type {const} */ ({
+        value: 'encode',
+        tolerance: 'tolerance',
+        tempco: 'tempco',
+        bandCount: 'bands',
+    });
     // Sets the address's q and encoding parameters, each to its text or away for null; those
     // it keeps stay in their place.
     /** @param {Record<string, string | null>} wanted */
@@ -414,10 +446,8 @@ export function startMarkingsView(core) {
         const address = new URL(location.href);
         for (const name of ['q', ...Object.values(encodingParameters)]) {
             const value = wanted[name] ?? null;
-            if (value === null)
-                address.searchParams.delete(name);
-            else
-                address.searchParams.set(name, value);
+            if (value === null) address.searchParams.delete(name);
+            else address.searchParams.set(name, value);
         }
         history.replaceState(null, '', address);
         linkLanguages();
@@ -462,10 +492,14 @@ export function startMarkingsView(core) {
      */
     function choice(type, name, caption, checked, labelText = caption, nameProperties = {}) {
         const input = element('input', { type, name, value: caption });
-        if (input instanceof HTMLInputElement)
-            input.checked = checked;
-        return element('label', { class: 'chip' }, input, swatchElement(caption),
-            element('span', { class: 'name', text: labelText, ...nameProperties }));
+        if (input instanceof HTMLInputElement) input.checked = checked;
+        return element(
+            'label',
+            { class: 'chip' },
+            input,
+            swatchElement(caption),
+            element('span', { class: 'name', text: labelText, ...nameProperties }),
+        );
     }
 
     /** @param {import('./bindings.js').MarkingBand} band @param {number} index */
@@ -474,14 +508,28 @@ export function startMarkingsView(core) {
         const type = several[index] ? 'checkbox' : 'radio';
         /** @param {string} value */
         const picked = (value) => picks[index].includes(value);
-        const toggle = element('button', { type: 'button', class: 'several', 'aria-pressed': String(several[index]),
-            'aria-label': band.several, text: t('several colours') });
+        const toggle = element('button', {
+            type: 'button',
+            class: 'several',
+            'aria-pressed': String(several[index]),
+            'aria-label': band.several,
+            text: t('several colours'),
+        });
         // The captions are the window's words in either language.
-        const group = element('fieldset', { class: 'band' }, element('legend', { text: band.title }), toggle,
-            element('div', { class: 'chips' },
-                ...band.offers.map(captionOf).map((caption) => choice(type, name, caption, picked(caption), caption,
-                    { lang: 'hu' })),
-                choice(type, name, unknownWord, picked(unknownWord), t('not sure (?)'))));
+        const group = element(
+            'fieldset',
+            { class: 'band' },
+            element('legend', { text: band.title }),
+            toggle,
+            element(
+                'div',
+                { class: 'chips' },
+                ...band.offers
+                    .map(captionOf)
+                    .map((caption) => choice(type, name, caption, picked(caption), caption, { lang: 'hu' })),
+                choice(type, name, unknownWord, picked(unknownWord), t('not sure (?)')),
+            ),
+        );
         group.addEventListener('change', (event) => {
             const inputs = [...group.querySelectorAll('input')];
             const changed = /** @type {HTMLInputElement} */ (event.target);
@@ -510,8 +558,7 @@ export function startMarkingsView(core) {
 
     function currentMarking() {
         const marking = markingOf(bandCount);
-        if (!marking)
-            throw new Error(`no marking of ${bandCount} bands`);
+        if (!marking) throw new Error(`no marking of ${bandCount} bands`);
         return marking;
     }
 
@@ -521,7 +568,7 @@ export function startMarkingsView(core) {
             const offered = band.offers.map(captionOf).concat(unknownWord);
             return (picks[index] ?? []).filter((caption) => offered.includes(caption));
         });
-        several = marking.bands.map((band, index) => several[index] ?? false);
+        several = marking.bands.map((_band, index) => several[index] ?? false);
         pickers.replaceChildren(...marking.bands.map(bandPicker));
     }
 
@@ -531,8 +578,7 @@ export function startMarkingsView(core) {
         const request = { how: 'readPicks', picks: picks.map((pick) => [...pick]), page: 1 };
         ask(request, (answered) => {
             const words = request.picks.map((pick) => pick.join('/'));
-            if (answered.kind !== 'prompt')
-                typed.value = words.join(' ');
+            if (answered.kind !== 'prompt') typed.value = words.join(' ');
             remember(answered.kind === 'prompt' ? [] : words);
             showRead(request, answered);
         });
@@ -553,18 +599,22 @@ export function startMarkingsView(core) {
             picks = [];
             several = [];
         }
-        for (const input of countChips.querySelectorAll('input'))
-            input.checked = Number(input.value) === bandCount;
+        for (const input of countChips.querySelectorAll('input')) input.checked = Number(input.value) === bandCount;
         buildPickers();
     }
 
-    countChips.replaceChildren(...counts.map((count) => {
-        const input = element('input', { type: 'radio', name: 'bandCount', value: String(count) });
-        if (input instanceof HTMLInputElement)
-            input.checked = count === bandCount;
-        return element('label', { class: 'chip count' }, input,
-            element('span', { class: 'name', text: String(count) }));
-    }));
+    countChips.replaceChildren(
+        ...counts.map((count) => {
+            const input = element('input', { type: 'radio', name: 'bandCount', value: String(count) });
+            if (input instanceof HTMLInputElement) input.checked = count === bandCount;
+            return element(
+                'label',
+                { class: 'chip count' },
+                input,
+                element('span', { class: 'name', text: String(count) }),
+            );
+        }),
+    );
     // Another count is another marking: the picks it keeps are read again.
     countChips.addEventListener('change', (event) => {
         bandCount = Number(/** @type {HTMLInputElement} */ (event.target).value);
@@ -585,16 +635,16 @@ export function startMarkingsView(core) {
     // far below them, so they are brought into sight (the live region speaks them already).
     const drawing = byId('resistor', SVGSVGElement);
     function showAnswer() {
-        if (drawing.getBoundingClientRect().top >= 0 && answer.getBoundingClientRect().bottom <= innerHeight)
-            return;
+        if (drawing.getBoundingClientRect().top >= 0 && answer.getBoundingClientRect().bottom <= innerHeight) return;
         const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
         drawing.scrollIntoView({ block: 'start', behavior: still ? 'auto' : 'smooth' });
     }
 
     // Encoding: the value, and the tolerance and temperature coefficient where the marking has
     // bands for them; the answer says what is missing.
-    encodeBands.replaceChildren(...counts.map((count) =>
-        element('option', { value: String(count), text: String(count) })));
+    encodeBands.replaceChildren(
+        ...counts.map((count) => element('option', { value: String(count), text: String(count) })),
+    );
     encodeBands.value = String(counts.includes(5) ? 5 : counts[0]);
     function fitEncodeFields() {
         const marking = markingOf(Number(encodeBands.value));
@@ -619,8 +669,12 @@ export function startMarkingsView(core) {
     byId('encodeForm', HTMLFormElement).addEventListener('submit', (event) => {
         event.preventDefault();
         bringIntoSight = true;
-        encode({ bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
-            tolerance: given(encodeTolerance), tempco: given(encodeTempco) });
+        encode({
+            bandCount: Number(encodeBands.value),
+            value: encodeValue.value.trim(),
+            tolerance: given(encodeTolerance),
+            tempco: given(encodeTempco),
+        });
     });
 
     // An encoding's address: its fields filled in as it names them, then encoded.
@@ -632,8 +686,12 @@ export function startMarkingsView(core) {
         encodeValue.value = parameters.get(encodingParameters.value) ?? '';
         encodeTolerance.value = parameters.get(encodingParameters.tolerance) ?? '';
         encodeTempco.value = parameters.get(encodingParameters.tempco) ?? '';
-        encode({ bandCount: Number(encodeBands.value), value: encodeValue.value.trim(),
-            tolerance: given(encodeTolerance), tempco: given(encodeTempco) });
+        encode({
+            bandCount: Number(encodeBands.value),
+            value: encodeValue.value.trim(),
+            tolerance: given(encodeTolerance),
+            tempco: given(encodeTempco),
+        });
     }
 
     // The colour chart at the end of the view: each colour's swatch and name, and what it marks.
@@ -644,16 +702,36 @@ export function startMarkingsView(core) {
         const cellHeadings = headings.slice(1);
         // On a narrow screen the rows stand as blocks, each cell under its heading's name
         // (data-label); the roles keep them a table for screen readers whatever their display.
-        const head = element('tr', { role: 'row' },
-            ...headings.map((heading) => element('th', { scope: 'col', role: 'columnheader', text: heading })));
-        const body = rows.map(({ caption, cells }) => element('tr', { role: 'row' },
-            element('th', { scope: 'row', role: 'rowheader' }, swatchElement(caption),
-                element('span', { lang: 'hu', text: caption })),
-            ...cells.map((cell, index) => element('td', { role: 'cell', 'data-label': cellHeadings[index], text: cell }))));
-        chart.replaceChildren(element('h3', { id: 'chartTitle', text: title }),
-            element('table', { class: 'chartTable', role: 'table', 'aria-labelledby': 'chartTitle' },
-                element('thead', { role: 'rowgroup' }, head), element('tbody', { role: 'rowgroup' }, ...body)),
-            element('p', { class: 'hint', text: note }));
+        const head = element(
+            'tr',
+            { role: 'row' },
+            ...headings.map((heading) => element('th', { scope: 'col', role: 'columnheader', text: heading })),
+        );
+        const body = rows.map(({ caption, cells }) =>
+            element(
+                'tr',
+                { role: 'row' },
+                element(
+                    'th',
+                    { scope: 'row', role: 'rowheader' },
+                    swatchElement(caption),
+                    element('span', { lang: 'hu', text: caption }),
+                ),
+                ...cells.map((cell, index) =>
+                    element('td', { role: 'cell', 'data-label': cellHeadings[index], text: cell }),
+                ),
+            ),
+        );
+        chart.replaceChildren(
+            element('h3', { id: 'chartTitle', text: title }),
+            element(
+                'table',
+                { class: 'chartTable', role: 'table', 'aria-labelledby': 'chartTitle' },
+                element('thead', { role: 'rowgroup' }, head),
+                element('tbody', { role: 'rowgroup' }, ...body),
+            ),
+            element('p', { class: 'hint', text: note }),
+        );
     }
 
     // The language links: each to the address in its language, the words kept; a click changes
@@ -663,17 +741,14 @@ export function startMarkingsView(core) {
             const address = new URL(location.href);
             address.searchParams.set('lang', link.hreflang);
             link.href = address.search;
-            if (link.hreflang === reader.languageTag())
-                link.setAttribute('aria-current', 'true');
-            else
-                link.removeAttribute('aria-current');
+            if (link.hreflang === reader.languageTag()) link.setAttribute('aria-current', 'true');
+            else link.removeAttribute('aria-current');
         }
     }
     for (const link of languageLinks) {
         link.addEventListener('click', (event) => {
             const language = core.languageOfTag(link.hreflang);
-            if (language === null)
-                return;
+            if (language === null) return;
             event.preventDefault();
             reader.delete();
             reader = new core.Reader(language);
@@ -696,12 +771,9 @@ export function startMarkingsView(core) {
     const parameters = new URLSearchParams(location.search);
     const query = parameters.get('q') ?? '';
     // Text typed before the view was ready is kept where there is no query.
-    if (query !== '')
-        typed.value = query;
+    if (query !== '') typed.value = query;
     bringIntoSight = scrollX === 0 && scrollY === 0;
-    if (parameters.has(encodingParameters.value))
-        openEncoding(parameters);
-    else
-        read(wordsOf(query));
+    if (parameters.has(encodingParameters.value)) openEncoding(parameters);
+    else read(wordsOf(query));
     view.dataset.ready = 'true';
 }

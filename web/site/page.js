@@ -8,13 +8,16 @@ import { windowStateOf } from './window-state.js';
 
 startWindowView(windowStateOf(await loadWindowModule()));
 
-requestAnimationFrame(() => setTimeout(async () => {
-    const [{ default: loadBindings }, { startMarkingsView }] =
-        await Promise.all([import('./bindings.js'), import('./markings.js')]);
-    startMarkingsView(await loadBindings());
-}));
+requestAnimationFrame(() =>
+    setTimeout(async () => {
+        const [{ default: loadBindings }, { startMarkingsView }] = await Promise.all([
+            import('./bindings.js'),
+            import('./markings.js'),
+        ]);
+        startMarkingsView(await loadBindings());
+    }),
+);
 
 // Kept for use without a network (sw.js), once the page has what it needs; a browser without
 // service workers, or one that refuses this one, loads the page from the host each time.
-if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -15,7 +15,8 @@
 
 /** @param {Reader} reader @param {ReadingRequest} request @returns {Answer} */
 export function answerOf(reader, request) {
-    return request.how === 'read' ? reader.read(request.words, request.page)
+    return request.how === 'read'
+        ? reader.read(request.words, request.page)
         : reader.readPicks(request.picks, request.page);
 }
 
@@ -50,8 +51,7 @@ export function readingsAside(localReader) {
     /** @param {Asked} asked */
     function answerHere(asked) {
         setTimeout(() => {
-            if (asked.id === latest)
-                asked.answered(answerOf(localReader(), asked.request));
+            if (asked.id === latest) asked.answered(answerOf(localReader(), asked.request));
         });
     }
 
@@ -68,8 +68,7 @@ export function readingsAside(localReader) {
     function next() {
         const asked = waiting;
         waiting = null;
-        if (asked && asked.id === latest)
-            sendNow(asked);
+        if (asked && asked.id === latest) sendNow(asked);
     }
 
     // A worker that cannot start (or that failed) leaves the page to answer on its own.
@@ -79,8 +78,7 @@ export function readingsAside(localReader) {
         const asked = underWay ?? waiting;
         underWay = null;
         waiting = null;
-        if (asked)
-            answerHere(asked);
+        if (asked) answerHere(asked);
     }
 
     function startWorker() {
@@ -97,17 +95,14 @@ export function readingsAside(localReader) {
                 }
                 const { id, answer } = /** @type {{ id: number, answer: Answer }} */ (event.data);
                 const asked = underWay;
-                if (started !== worker || !asked || asked.id !== id)
-                    return;
+                if (started !== worker || !asked || asked.id !== id) return;
                 underWay = null;
-                if (id === latest)
-                    asked.answered(answer);
+                if (id === latest) asked.answered(answer);
                 next();
             });
             started.addEventListener('error', (event) => {
                 event.preventDefault();
-                if (started === worker)
-                    failed();
+                if (started === worker) failed();
             });
             worker = started;
             readyAt = null;
@@ -137,10 +132,8 @@ export function readingsAside(localReader) {
                 waiting = null;
                 startWorker();
             }
-            if (underWay)
-                waiting = asked;
-            else
-                sendNow(asked);
+            if (underWay) waiting = asked;
+            else sendNow(asked);
         },
         // Whatever was asked is answered no more: the view shows something else now.
         cancel() {

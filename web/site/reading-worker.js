@@ -10,7 +10,10 @@ import { answerOf } from './reading-requests.js';
 
 const loading = loadBindings();
 // Said once the module has started, so that the page tells a long reading from a slow start.
-loading.then(() => postMessage({ ready: true }), () => {});
+loading.then(
+    () => postMessage({ ready: true }),
+    () => {},
+);
 /** @type {Map<string, Reader>} */
 const readers = new Map();
 
@@ -28,7 +31,8 @@ function readerIn(core, tag) {
 // Handled as they come, in order: the page sends one at a time and keeps only the latest.
 addEventListener('message', async (event) => {
     const { id, language, request } = /** @type {{ id: number, language: string, request: ReadingRequest }} */ (
-        /** @type {MessageEvent} */ (event).data);
+        /** @type {MessageEvent} */ (event).data
+    );
     try {
         const core = await loading;
         postMessage({ id, answer: answerOf(readerIn(core, language), request) });

@@ -12,14 +12,14 @@ export function startWindowView(state) {
     const form = byId('Form1');
     const result = byId('windowResult');
 
-    const boxElements = [...form.querySelectorAll('input')]
-        .sort((a, b) => Number(a.id.slice(4)) - Number(b.id.slice(4)));
+    const boxElements = [...form.querySelectorAll('input')].sort(
+        (a, b) => Number(a.id.slice(4)) - Number(b.id.slice(4)),
+    );
     // The boxes the core wrote in its last pick or "OK"; the others keep what they show, typed
     // text too, as the window's do.
     function showWritten() {
         const texts = state.boxes();
-        for (const number of state.written())
-            boxElements[number - 1].value = texts[number - 1];
+        for (const number of state.written()) boxElements[number - 1].value = texts[number - 1];
     }
 
     /** @type {AudioContext | null} */
@@ -59,8 +59,7 @@ export function startWindowView(state) {
     const closeNote = byId('closeNote');
     byId(String(form.dataset.exit)).addEventListener('click', () => {
         window.close();
-        if (!window.closed)
-            closeNote.hidden = false;
+        if (!window.closed) closeNote.hidden = false;
     });
 
     form.dataset.ready = 'true';

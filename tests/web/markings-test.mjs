@@ -3,14 +3,14 @@
 // in Hungarian and in English against texts worked out by hand, and their ohms and colours
 // against the native szinkod's JSON as a process; ?q= readings, bands picked by real clicks
 // and taps, typed words and codes, encoding, the language and its switch, hostile queries, the
-// keyboard, contrast and a phone's screen, on a local server (test-browser.mjs).
+// keyboard, contrast and a phone's screen, on a local server (browser.mjs).
 //
 // Usage: node markings-test.mjs SITE_DIR NATIVE_SZINKOD [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod, screenshot] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -33,14 +33,9 @@ async function openView(search = '', viewport = { width: 1000, height: 900 }, de
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
     const seen = { offSite: [], errors: [], dialogs: [] };
     page.on('request', (request) => {
-        if (!request.url().startsWith(`${site.origin}/`))
-            seen.offSite.push(request.url());
+        if (!request.url().startsWith(`${site.origin}/`)) seen.offSite.push(request.url());
     });
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            seen.errors.push(message.text());
-    });
-    page.on('pageerror', (error) => seen.errors.push(error.message));
+    keepErrors(page, seen.errors);
     page.on('dialog', (dialog) => {
         seen.dialogs.push(dialog.message());
         dialog.dismiss();
@@ -61,12 +56,6 @@ async function visit(page, seen, search) {
 
 function query(words, language = null) {
     return `?q=${encodeURIComponent(words)}${language ? `&lang=${language}` : ''}`;
-}
-
-// The view's latest answer: its region is busy while the reading worker reads.
-function answered(page) {
-    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
 }
 
 // What the view shows, once it has answered: the answer, the facts, the drawn bands, the legend,
@@ -132,12 +121,15 @@ function choiceOf(page, band, caption, language = 'hu') {
 }
 
 function countOf(page, count, language = 'hu') {
-    return page.getByRole('group', { name: language === 'hu' ? 'Sávok száma' : 'Number of bands' })
+    return page
+        .getByRole('group', { name: language === 'hu' ? 'Sávok száma' : 'Number of bands' })
         .getByRole('radio', { name: String(count) });
 }
 
 function severalOf(page, band, language = 'hu') {
-    return page.getByRole('button', { name: language === 'hu' ? `${band}. sáv: több szín` : `Band ${band}: several colours` });
+    return page.getByRole('button', {
+        name: language === 'hu' ? `${band}. sáv: több szín` : `Band ${band}: several colours`,
+    });
 }
 
 // Picks each band's caption; for alternatives (a/b), "több szín" first, then each of them.
@@ -145,10 +137,8 @@ async function pickBands(page, captions, how = 'click', language = 'hu') {
     await countOf(page, captions.length, language)[how]();
     for (const [index, caption] of captions.entries()) {
         const alternatives = caption.split('/');
-        if (alternatives.length > 1)
-            await severalOf(page, index + 1, language)[how]();
-        for (const alternative of alternatives)
-            await choiceOf(page, index + 1, alternative, language)[how]();
+        if (alternatives.length > 1) await severalOf(page, index + 1, language)[how]();
+        for (const alternative of alternatives) await choiceOf(page, index + 1, alternative, language)[how]();
     }
 }
 
@@ -170,14 +160,22 @@ function assertReading(view, words) {
         return;
     }
     if ('code' in json) {
-        assert.deepEqual(view.facts['IEC-kód'], json.readings.map((reading) => reading.iec), line);
-        assert.deepEqual(view.facts['Érték'].map(plainOhms), json.readings.map((reading) => reading.ohms), line);
+        assert.deepEqual(
+            view.facts['IEC-kód'],
+            json.readings.map((reading) => reading.iec),
+            line,
+        );
+        assert.deepEqual(
+            view.facts['Érték'].map(plainOhms),
+            json.readings.map((reading) => reading.ohms),
+            line,
+        );
         return;
     }
     if ('readings' in json) {
         // Hungarian sets a count's thousands apart with no-break spaces, from five digits.
-        const count = json.count < 10000 ? String(json.count)
-            : String(json.count).replace(/\B(?=(\d{3})+$)/g, '\u00a0');
+        const count =
+            json.count < 10000 ? String(json.count) : String(json.count).replace(/\B(?=(\d{3})+$)/g, '\u00a0');
         assert.ok(view.answer.startsWith(`${count} lehetséges olvasat`), `${line}: "${view.answer}"`);
         assert.equal(view.candidates.length, json.listed, `${line}: the listed readings`);
         json.readings.forEach((reading, index) => {
@@ -188,17 +186,24 @@ function assertReading(view, words) {
         });
         return;
     }
-    assert.deepEqual(view.bands, json.colours.map((caption) => caption ?? ''), `${line}: the drawing`);
+    assert.deepEqual(
+        view.bands,
+        json.colours.map((caption) => caption ?? ''),
+        `${line}: the drawing`,
+    );
     assert.equal(view.facts['Érték'] ? plainOhms(view.facts['Érték'][0]) : null, json.ohms, `${line}: the ohms`);
     assert.deepEqual(view.facts['IEC-kód'] ?? [null], [json.iec], `${line}: the code`);
     assert.equal(view.answer.includes('a másik végéről olvasva'), json.fromOtherEnd, `${line}: from the other end`);
-    const windowTexts = json.value === null ? [] : [`${json.value} ${json.unit}${json.tolerance ? `, ${json.tolerance}` : ''}`];
+    const windowTexts =
+        json.value === null ? [] : [`${json.value} ${json.unit}${json.tolerance ? `, ${json.tolerance}` : ''}`];
     assert.deepEqual(view.windowTexts, windowTexts, `${line}: the window's texts`);
     const reversed = view.facts['A másik végéről']?.[0] ?? '';
     if (json.reversed.valid && json.colours.length > 1)
-        assert.ok(reversed.startsWith(`${json.reversed.colours.join(' ')}: ${json.reversed.iec}`), `${line}: "${reversed}"`);
-    else if (json.colours.length > 1)
-        assert.match(reversed, /^nem érvényes olvasat: /, line);
+        assert.ok(
+            reversed.startsWith(`${json.reversed.colours.join(' ')}: ${json.reversed.iec}`),
+            `${line}: "${reversed}"`,
+        );
+    else if (json.colours.length > 1) assert.match(reversed, /^nem érvényes olvasat: /, line);
 }
 
 // Queries as a link carries them, the way szinkod takes band words and codes.
@@ -231,32 +236,72 @@ const readingQueries = [
 // Answers in both languages, worked out by hand: the query, the language asked for, the answer,
 // and facts shown with it.
 const answers = [
-    ['sárga ibolya fekete barna barna', 'hu', '4K7F, 4,7 kΩ, 1 %',
-        { 'Érték': '4,7 kΩ (4700 Ω)', 'Tartomány': '4,653–4,747 kΩ', 'Az ablak szövegei': '  4.700 kOhm,  1    %' }],
-    ['sárga ibolya fekete barna barna', 'en', '4K7F, 4.7 kΩ, 1 %',
-        { Value: '4.7 kΩ (4700 Ω)', Range: '4.653 to 4.747 kΩ', "The window's texts": '  4.700 kOhm,  1    %' }],
-    ['barna fekete fekete barna arany', 'hu', '1K0J, 1 kΩ, 5 %',
-        { 'Érték': '1 kΩ (1000 Ω)', 'Tűrés': '5 %',
-            'Az ablak szövegei': 'nincs: az ablak rácsának 5. sávjában nincs Arany' }],
-    ['barna fekete fekete barna arany', 'en', '1K0J, 1 kΩ, 5 %',
-        { Value: '1 kΩ (1000 Ω)', Tolerance: '5 %', "The window's texts": "none: the window's grid has no Arany in band 5" }],
-    ['fekete', 'hu', '0R0, 0 Ω, nulla ohmos átkötés', { 'Érték': '0 Ω', 'IEC-kód': '0R0' }],
+    [
+        'sárga ibolya fekete barna barna',
+        'hu',
+        '4K7F, 4,7 kΩ, 1 %',
+        { Érték: '4,7 kΩ (4700 Ω)', Tartomány: '4,653–4,747 kΩ', 'Az ablak szövegei': '  4.700 kOhm,  1    %' },
+    ],
+    [
+        'sárga ibolya fekete barna barna',
+        'en',
+        '4K7F, 4.7 kΩ, 1 %',
+        { Value: '4.7 kΩ (4700 Ω)', Range: '4.653 to 4.747 kΩ', "The window's texts": '  4.700 kOhm,  1    %' },
+    ],
+    [
+        'barna fekete fekete barna arany',
+        'hu',
+        '1K0J, 1 kΩ, 5 %',
+        {
+            Érték: '1 kΩ (1000 Ω)',
+            Tűrés: '5 %',
+            'Az ablak szövegei': 'nincs: az ablak rácsának 5. sávjában nincs Arany',
+        },
+    ],
+    [
+        'barna fekete fekete barna arany',
+        'en',
+        '1K0J, 1 kΩ, 5 %',
+        {
+            Value: '1 kΩ (1000 Ω)',
+            Tolerance: '5 %',
+            "The window's texts": "none: the window's grid has no Arany in band 5",
+        },
+    ],
+    ['fekete', 'hu', '0R0, 0 Ω, nulla ohmos átkötés', { Érték: '0 Ω', 'IEC-kód': '0R0' }],
     ['fekete', 'en', '0R0, 0 Ω, zero-ohm link', { Value: '0 Ω', Tolerance: 'none (a zero-ohm link)' }],
-    ['sárgás ibolya vörös arany', 'hu', 'Ez nem olvasható: 1. sáv: „sárgás” nem szín; a sáv színe lehet: Barna, Vörös, '
-        + 'Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér', {}],
-    ['sárgás ibolya vörös arany', 'en', 'This cannot be read: band 1: \'sárgás\' is not a colour; band 1 takes Barna, '
-        + 'Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér', {}],
-    ['4K7J', 'hu', '4K7J: 4,7 kΩ, 5 %', { 'Kód': '4K7J: betűkód', 'Négy sávval': 'Sárga Ibolya Vörös Arany' }],
+    [
+        'sárgás ibolya vörös arany',
+        'hu',
+        'Ez nem olvasható: 1. sáv: „sárgás” nem szín; a sáv színe lehet: Barna, Vörös, ' +
+            'Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér',
+        {},
+    ],
+    [
+        'sárgás ibolya vörös arany',
+        'en',
+        "This cannot be read: band 1: 'sárgás' is not a colour; band 1 takes Barna, " +
+            'Vörös, Narancs, Sárga, Zöld, Kék, Ibolya, Szürke, Fehér',
+        {},
+    ],
+    ['4K7J', 'hu', '4K7J: 4,7 kΩ, 5 %', { Kód: '4K7J: betűkód', 'Négy sávval': 'Sárga Ibolya Vörös Arany' }],
     ['4K7J', 'en', '4K7J: 4.7 kΩ, 5 %', { Code: '4K7J: letter code', 'With four bands': 'Sárga Ibolya Vörös Arany' }],
-    ['472', 'en', '4K7: 4.7 kΩ',
-        { Tolerance: 'not printed; 5 % assumed below, as usual for three-digit codes' }],
-    ['arany vörös ibolya sárga', 'hu', '4K7J, 4,7 kΩ, 5 % (a másik végéről olvasva)',
-        { 'Olvasás': 'a másik végéről: Sárga Ibolya Vörös Arany' }],
-    ['barna fekete - - barna', 'hu', 'Hiányos olvasat: a(z) 3., 4. sáv nincs kiválasztva.', { 'Tűrés': '1 %' }],
+    ['472', 'en', '4K7: 4.7 kΩ', { Tolerance: 'not printed; 5 % assumed below, as usual for three-digit codes' }],
+    [
+        'arany vörös ibolya sárga',
+        'hu',
+        '4K7J, 4,7 kΩ, 5 % (a másik végéről olvasva)',
+        { Olvasás: 'a másik végéről: Sárga Ibolya Vörös Arany' },
+    ],
+    ['barna fekete - - barna', 'hu', 'Hiányos olvasat: a(z) 3., 4. sáv nincs kiválasztva.', { Tűrés: '1 %' }],
     ['barna fekete - - barna', 'en', 'Incomplete reading: bands 3, 4 are not picked.', { Tolerance: '1 %' }],
-    ['vörös vörös rózsaszín', 'hu', 'R022M, 0,022 Ω, 20 %', { 'Érték': '0,022 Ω', 'Tartomány': '0,0176–0,0264 Ω' }],
-    ['fehér fehér fehér ezüst', 'en', '99GK, 99 GΩ, 10 %',
-        { Value: '99 GΩ (99000000000 Ω)', Range: '89.1 to 108.9 GΩ' }],
+    ['vörös vörös rózsaszín', 'hu', 'R022M, 0,022 Ω, 20 %', { Érték: '0,022 Ω', Tartomány: '0,0176–0,0264 Ω' }],
+    [
+        'fehér fehér fehér ezüst',
+        'en',
+        '99GK, 99 GΩ, 10 %',
+        { Value: '99 GΩ (99000000000 Ω)', Range: '89.1 to 108.9 GΩ' },
+    ],
 ];
 
 describe('the markings view', () => {
@@ -280,7 +325,7 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('five bands the window cannot show have no window\'s texts; one black band is a link', async () => {
+    test("five bands the window cannot show have no window's texts; one black band is a link", async () => {
         const { page } = await openView(query('barna fekete fekete barna arany'));
         let view = await shown(page);
         assert.deepEqual(view.windowTexts, [], 'no texts of the window');
@@ -358,8 +403,10 @@ describe('the markings view', () => {
         assert.deepEqual(view.facts.Value, ['4.7 kΩ (4700 Ω)']);
         assert.match(view.title, /^Resistor with 5 bands: /);
         let address = new URL(page.url());
-        assert.deepEqual([address.searchParams.get('lang'), address.searchParams.get('q')],
-            ['en', 'sárga ibolya fekete barna barna']);
+        assert.deepEqual(
+            [address.searchParams.get('lang'), address.searchParams.get('q')],
+            ['en', 'sárga ibolya fekete barna barna'],
+        );
         assert.equal(await link('English').getAttribute('aria-current'), 'true');
         assert.equal(await page.getAttribute('#encodeValue', 'placeholder'), 'e.g. 4k7');
         assert.equal(await choiceOf(page, 1, 'Sárga', 'en').isChecked(), true, 'the picks are kept');
@@ -372,7 +419,10 @@ describe('the markings view', () => {
         assert.equal(view.language, 'hu');
         assert.equal(view.answer, '4K7M, 4,7 kΩ, 20 %');
         address = new URL(page.url());
-        assert.deepEqual([address.searchParams.get('lang'), address.searchParams.get('q')], ['hu', 'Sárga Ibolya Vörös']);
+        assert.deepEqual(
+            [address.searchParams.get('lang'), address.searchParams.get('q')],
+            ['hu', 'Sárga Ibolya Vörös'],
+        );
         // The link is a link: followed without the script's help, it opens the same.
         assert.equal(await link('English').getAttribute('href'), `?q=S%C3%A1rga+Ibolya+V%C3%B6r%C3%B6s&lang=en`);
         assert.deepEqual(seen.errors, []);
@@ -422,7 +472,7 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('the page is the site\'s own and its answer a live region, after the window', async () => {
+    test("the page is the site's own and its answer a live region, after the window", async () => {
         const { page, seen } = await openView(query('4K7J'));
         const order = await page.evaluate(() => {
             const form = document.getElementById('Form1');
@@ -435,18 +485,20 @@ describe('the markings view', () => {
         });
         assert.deepEqual(order, { after: true, live: true });
         // The skip link, then the window's 70 controls.
-        for (let step = 0; step < 71; ++step)
-            await page.keyboard.press('Tab');
+        for (let step = 0; step < 71; ++step) await page.keyboard.press('Tab');
         assert.match(await page.evaluate(() => document.activeElement.id), /^(Button|Edit)\d+$/, 'the 71st');
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.getElementById('markings').contains(document.activeElement)),
-            true, 'the 72nd stop is in the view');
+        assert.equal(
+            await page.evaluate(() => document.getElementById('markings').contains(document.activeElement)),
+            true,
+            'the 72nd stop is in the view',
+        );
         assert.deepEqual(seen.offSite, []);
         assert.deepEqual(seen.errors, []);
         await page.close();
     });
 
-    test('bands picked by clicks give the native szinkod\'s reading', async () => {
+    test("bands picked by clicks give the native szinkod's reading", async () => {
         const picks = [
             ['Sárga', 'Ibolya', 'Vörös', 'Arany'],
             ['Barna', 'Fekete', 'Rózsaszín'],
@@ -476,14 +528,23 @@ describe('the markings view', () => {
     test('"több szín" lets a band take several colours; ? stands alone; back to one keeps the first', async () => {
         const { page } = await openView();
         const several = severalOf(page, 1);
-        const checked = () => page.evaluate(() => [...document.querySelectorAll('#pickers fieldset:first-of-type input')]
-            .filter((input) => input.checked).map((input) => input.value));
+        const checked = () =>
+            page.evaluate(() =>
+                [...document.querySelectorAll('#pickers fieldset:first-of-type input')]
+                    .filter((input) => input.checked)
+                    .map((input) => input.value),
+            );
         assert.equal(await several.getAttribute('aria-pressed'), 'false');
         await several.click();
         assert.equal(await several.getAttribute('aria-pressed'), 'true');
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'több szín', 'focus stays');
-        const steps = [['Barna', ['Barna']], ['Vörös', ['Barna', 'Vörös']], ['?', ['?']], ['Narancs', ['Narancs']],
-            ['Kék', ['Narancs', 'Kék']]];
+        const steps = [
+            ['Barna', ['Barna']],
+            ['Vörös', ['Barna', 'Vörös']],
+            ['?', ['?']],
+            ['Narancs', ['Narancs']],
+            ['Kék', ['Narancs', 'Kék']],
+        ];
         for (const [caption, expected] of steps) {
             await choiceOf(page, 1, caption).click();
             assert.deepEqual(await checked(), expected, `after ${caption}`);
@@ -505,13 +566,14 @@ describe('the markings view', () => {
             const bands = [...document.querySelectorAll('#resistorBands .band')].map((band) => band.getBBox());
             return {
                 gaps: bands.slice(1).map((band, index) => band.x - bands[index].x),
-                fills: [...document.querySelectorAll('#resistorBands .band')].map((band) => getComputedStyle(band).fill),
+                fills: [...document.querySelectorAll('#resistorBands .band')].map(
+                    (band) => getComputedStyle(band).fill,
+                ),
             };
         });
         assert.ok(gaps[2] > 1.5 * Math.max(gaps[0], gaps[1]), `the gaps between the bands: ${gaps}`);
         assert.equal(new Set(fills).size, 4, `four colours drawn: ${fills}`);
-        if (screenshot)
-            await page.locator('#markings').screenshot({ path: screenshot });
+        if (screenshot) await page.locator('#markings').screenshot({ path: screenshot });
         await page.close();
     });
 
@@ -519,14 +581,15 @@ describe('the markings view', () => {
         const { page } = await openView();
         for (const count of ['3', '6']) {
             await countOf(page, count).click();
-            const swatches = await page.evaluate(() => [...document.querySelectorAll('#pickers .chip')].map((chip) => ({
-                name: chip.querySelector('.name').textContent,
-                colour: getComputedStyle(chip.querySelector('.swatch')).backgroundColor,
-            })));
+            const swatches = await page.evaluate(() =>
+                [...document.querySelectorAll('#pickers .chip')].map((chip) => ({
+                    name: chip.querySelector('.name').textContent,
+                    colour: getComputedStyle(chip.querySelector('.swatch')).backgroundColor,
+                })),
+            );
             const byName = new Map();
             for (const { name, colour } of swatches) {
-                if (name.includes('?'))
-                    continue;
+                if (name.includes('?')) continue;
                 assert.ok(colour !== 'rgba(0, 0, 0, 0)', `${name} has no swatch`);
                 byName.set(name, colour);
             }
@@ -561,7 +624,7 @@ describe('the markings view', () => {
         await page.close();
     });
 
-    test('a value is encoded as the native szinkod encodes it, and refused in the view\'s words', async () => {
+    test("a value is encoded as the native szinkod encodes it, and refused in the view's words", async () => {
         // Bands, value, tolerance, temperature coefficient, and the answer in Hungarian.
         const cases = [
             ['5', '4k7', '1', '', 'Színek 5 sávval (4k7 1): Sárga Ibolya Fekete Barna Barna'],
@@ -580,17 +643,14 @@ describe('the markings view', () => {
         for (const [bands, value, tolerance, tempco, expected] of cases) {
             await page.selectOption('#encodeBands', bands);
             await page.fill('#encodeValue', value);
-            if (await page.isEnabled('#encodeTolerance'))
-                await page.fill('#encodeTolerance', tolerance);
-            if (await page.isEnabled('#encodeTempco'))
-                await page.fill('#encodeTempco', tempco);
+            if (await page.isEnabled('#encodeTolerance')) await page.fill('#encodeTolerance', tolerance);
+            if (await page.isEnabled('#encodeTempco')) await page.fill('#encodeTempco', tempco);
             await page.click('#encodeForm button');
             const words = [value, tolerance, tempco].filter((word) => word !== '');
             const json = nativeJson(['--json', '--bands', bands, '--encode', '--', ...words]);
             const view = await shown(page);
             const line = `--bands ${bands} --encode ${words.join(' ')}`;
-            if (expected !== null)
-                assert.equal(view.answer, expected, line);
+            if (expected !== null) assert.equal(view.answer, expected, line);
             if (expected?.endsWith('adja meg azt is.')) {
                 assert.deepEqual(view.bands, [], `${line}: nothing drawn while the tolerance is asked for`);
             } else if (json === null) {
@@ -599,7 +659,11 @@ describe('the markings view', () => {
                 assertNoCommandLine(view.answer, line);
                 assert.deepEqual(view.bands, [], line);
             } else {
-                assert.deepEqual(view.bands, json.colours.map((caption) => caption ?? ''), line);
+                assert.deepEqual(
+                    view.bands,
+                    json.colours.map((caption) => caption ?? ''),
+                    line,
+                );
             }
         }
         assert.equal(await page.isEnabled('#encodeTolerance'), true, 'four bands take a tolerance');
@@ -631,9 +695,13 @@ describe('the markings view', () => {
             const words = await page.evaluate(() => new URLSearchParams(location.search).get('q'));
             const view = await shown(page);
             const label = search.slice(0, 60);
-            assertReading(view, words.split(/\s+/).filter((word) => word !== ''));
+            assertReading(
+                view,
+                words.split(/\s+/).filter((word) => word !== ''),
+            );
             const injected = await page.evaluate(() => ({
-                elements: document.querySelectorAll('#markings img, #markings script, body > img, body > script').length,
+                elements: document.querySelectorAll('#markings img, #markings script, body > img, body > script')
+                    .length,
                 svgs: document.querySelectorAll('svg').length,
                 scripts: document.scripts.length,
             }));
@@ -654,14 +722,14 @@ describe('the markings view', () => {
         await page.keyboard.press('Space');
         await page.keyboard.press('ArrowRight');
         assert.equal(await choiceOf(page, 1, 'Vörös').isChecked(), true, 'an arrow picks the next colour');
-        const outline = await page.evaluate(() => getComputedStyle(document.activeElement.closest('.chip')).outlineStyle);
+        const outline = await page.evaluate(
+            () => getComputedStyle(document.activeElement.closest('.chip')).outlineStyle,
+        );
         assert.notEqual(outline, 'none', 'the focused choice shows it');
         // Band 2: past its "több szín" to its first colour, Fekete.
-        for (const key of ['Tab', 'Tab', 'Space'])
-            await page.keyboard.press(key);
+        for (const key of ['Tab', 'Tab', 'Space']) await page.keyboard.press(key);
         // Band 3: "több szín" by Enter, then its first two colours, Ezüst and Arany.
-        for (const key of ['Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Space'])
-            await page.keyboard.press(key);
+        for (const key of ['Tab', 'Enter', 'Tab', 'Space', 'Tab', 'Space']) await page.keyboard.press(key);
         assert.equal(await choiceOf(page, 3, 'Arany').isChecked(), true, 'a second colour in band 3');
         await choiceOf(page, 4, 'Ezüst').focus();
         await page.keyboard.press('Space');
@@ -674,10 +742,12 @@ describe('the markings view', () => {
             const { page } = await openView(query('sárga ibolya fekete barna barna', language));
             const report = await page.evaluate(() => {
                 const view = document.getElementById('markings');
-                const unnamed = [...view.querySelectorAll('input, select, button, a')].filter((control) => {
-                    const label = control.labels?.[0]?.textContent.trim() ?? '';
-                    return label === '' && !control.getAttribute('aria-label') && control.textContent.trim() === '';
-                }).map((control) => control.outerHTML);
+                const unnamed = [...view.querySelectorAll('input, select, button, a')]
+                    .filter((control) => {
+                        const label = control.labels?.[0]?.textContent.trim() ?? '';
+                        return label === '' && !control.getAttribute('aria-label') && control.textContent.trim() === '';
+                    })
+                    .map((control) => control.outerHTML);
                 const rgb = (text) => text.match(/[\d.]+/g).map(Number);
                 const luminance = ([r, g, b]) => {
                     const channel = (value) => {
@@ -689,16 +759,14 @@ describe('the markings view', () => {
                 const backgroundOf = (element) => {
                     for (let at = element; at; at = at.parentElement) {
                         const colour = rgb(getComputedStyle(at).backgroundColor);
-                        if (colour.length === 3 || colour[3] === 1)
-                            return colour.slice(0, 3);
+                        if (colour.length === 3 || colour[3] === 1) return colour.slice(0, 3);
                     }
                     return [255, 255, 255];
                 };
                 const low = [];
                 for (const node of view.querySelectorAll('*')) {
                     const own = [...node.childNodes].some((child) => child.nodeType === 3 && child.textContent.trim());
-                    if (!own || node.closest('svg') || node.closest('.swatch') || node.disabled)
-                        continue;
+                    if (!own || node.closest('svg') || node.closest('.swatch') || node.disabled) continue;
                     const [a, b] = [luminance(rgb(getComputedStyle(node).color)), luminance(backgroundOf(node))];
                     const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
                     if (ratio < 4.5)
@@ -713,25 +781,43 @@ describe('the markings view', () => {
         }
     });
 
-    test('on a phone: nothing scrolls sideways, targets of a thumb\'s size, taps pick', async () => {
+    test("on a phone: nothing scrolls sideways, targets of a thumb's size, taps pick", async () => {
         for (const language of ['en', 'hu']) {
-            const { page, seen } = await openView(language === 'en' ? '?lang=en' : '', { width: 360, height: 740 },
-                { isMobile: true, hasTouch: true });
+            const { page, seen } = await openView(
+                language === 'en' ? '?lang=en' : '',
+                { width: 360, height: 740 },
+                { isMobile: true, hasTouch: true },
+            );
             for (const count of ['6', '4']) {
                 await countOf(page, count, language).tap();
                 const sizes = await page.evaluate(() => ({
                     scrollWidth: document.documentElement.scrollWidth,
-                    targets: [...document.querySelectorAll('#markings .chip, #markings button, #markings a, '
-                        + '#markings input[type="text"], #markings select')].map((target) => {
+                    targets: [
+                        ...document.querySelectorAll(
+                            '#markings .chip, #markings button, #markings a, ' +
+                                '#markings input[type="text"], #markings select',
+                        ),
+                    ].map((target) => {
                         const box = target.getBoundingClientRect();
-                        return { name: target.textContent.trim() || target.id, left: box.left, right: box.right,
-                            width: box.width, height: box.height };
+                        return {
+                            name: target.textContent.trim() || target.id,
+                            left: box.left,
+                            right: box.right,
+                            width: box.width,
+                            height: box.height,
+                        };
                     }),
                 }));
-                assert.ok(sizes.scrollWidth <= 360, `${language}, ${count} bands: the page is ${sizes.scrollWidth} px wide`);
+                assert.ok(
+                    sizes.scrollWidth <= 360,
+                    `${language}, ${count} bands: the page is ${sizes.scrollWidth} px wide`,
+                );
                 for (const target of sizes.targets) {
                     assert.ok(target.left >= 0 && target.right <= 360, `${target.name} across the screen's edge`);
-                    assert.ok(target.width >= 24 && target.height >= 24, `${target.name}: ${target.width} x ${target.height}`);
+                    assert.ok(
+                        target.width >= 24 && target.height >= 24,
+                        `${target.name}: ${target.width} x ${target.height}`,
+                    );
                 }
             }
             await pickBands(page, ['Sárga', 'Ibolya', 'Vörös', 'Arany'], 'tap', language);
@@ -739,14 +825,21 @@ describe('the markings view', () => {
             // The answer stands far above the form on a phone: reading typed words brings it in sight.
             await page.fill('#typed', '472');
             await page.tap('#typeForm button');
-            await page.waitForFunction(() => {
-                const top = document.getElementById('resistor').getBoundingClientRect().top;
-                return top > -1 && top < innerHeight / 2;
-            }, null, { timeout: 5000 });
+            await page.waitForFunction(
+                () => {
+                    const top = document.getElementById('resistor').getBoundingClientRect().top;
+                    return top > -1 && top < innerHeight / 2;
+                },
+                null,
+                { timeout: 5000 },
+            );
             assert.match((await shown(page)).answer, /^4K7/);
             assert.deepEqual(seen.errors, []);
             if (screenshot)
-                await page.screenshot({ path: screenshot.replace(/\.png$/, `-phone${language === 'en' ? '-en' : ''}.png`), fullPage: true });
+                await page.screenshot({
+                    path: screenshot.replace(/\.png$/, `-phone${language === 'en' ? '-en' : ''}.png`),
+                    fullPage: true,
+                });
             await page.close();
         }
     });

@@ -1,9 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # szinkod compiled to WebAssembly, run by node as a process of its own, against a native
-# szinkod: for each command line below, standard output, standard error and the exit status
-# byte for byte, with both streams to files, then both to pipes; and a write that fails
-# (standard output on /dev/full) reported alike.
+# szinkod: for each command line of tests/parity-command-lines.txt, standard output, standard
+# error and the exit status byte for byte, with both streams to files, then both to pipes; and a
+# write that fails (standard output on /dev/full) reported alike.
 #
 # Usage: same-command-lines.sh NODE SZINKOD_JS NATIVE_SZINKOD
 set -uo pipefail
@@ -19,46 +19,8 @@ fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The words of a command line, separated by |; an empty field is an empty word.
-command_lines=(
-    ""
-    "--help"
-    "-h"
-    "--version"
-    "sárga|ibolya|fekete|barna|barna"
-    "SÁRGA|IBOLYA|FEKETE|BARNA|BARNA"
-    "sarga|ibolya|fekete|barna|barna"
-    "so\xcc\x88rga|ibolya|fekete|barna|barna"
-    "--json|brown|black|black|brown|brown"
-    "--json|sárga|ibolya|fekete|ezüst|-"
-    "barna|fekete|piros"
-    "sárga|lila|piros|arany"
-    "barna|fekete|fekete|barna|barna|barna"
-    "barna/vörös|fekete|fekete|barna|barna"
-    "--all|?|fekete|fekete|barna|barna"
-    "--json|?|?|fekete|barna"
-    "472"
-    "01C"
-    "4R7"
-    "4K7J"
-    "10R"
-    "--json|4K7J"
-    "--encode|4.7k"
-    "--encode|2.2M|0.25"
-    "--bands|6|--encode|4K7|1%|50"
-    "--json|--bands=4|--encode|0.47"
-    "--encode|4.7|k"
-    "--|-1|fekete|barna"
-    "fekete|piros|-|-|-"
-    "sárgás|ibolya|fekete|barna|barna"
-    "--json|zöld|kék"
-    "--encode|4.7x"
-    "--colour|vörös"
-    "--bands|7|--encode|1k"
-    "|sárga"
-    "Ω|µ|ő|ű|€"
-    "4\xc2\xa07|k"
-)
+# shellcheck source=../../scripts/lib/parity-command-lines.sh
+source "$(dirname "$0")/../../scripts/lib/parity-command-lines.sh"
 
 # run PROGRAM... : one run with both streams to files (results in $scratch/PROGRAM's side).
 run_to_files() {
@@ -107,9 +69,8 @@ compare() {
 for language in "LANGUAGE=en LC_ALL=C" "LC_ALL=hu_HU.UTF-8"; do
     read -r -a variables <<<"$language"
     surroundings=(-u LANG -u LANGUAGE -u LC_MESSAGES -u LC_ALL "${variables[@]}")
-    for line in "${command_lines[@]}"; do
-        printf -v line '%b' "$line"
-        IFS='|' read -r -a words <<<"$line"
+    for line in "${parity_command_lines[@]}"; do
+        parity_words words "$line" || { failures=$((failures + 1)); continue; }
         for how in run_to_files run_to_pipes; do
             compare "$how" "$language: ${words[*]}" "${words[@]}"
         done
@@ -134,5 +95,5 @@ if ! grep -q "cannot write" "$scratch/wasm.err"; then
     echo "FAIL: a failed write is not reported under node: $(cat "$scratch/wasm.err")"
 fi
 
-echo "szinkod under node against native: $runs runs of ${#command_lines[@]} command lines, $failures differences"
+echo "szinkod under node against native: $runs runs of ${#parity_command_lines[@]} command lines, $failures differences"
 [ "$failures" -eq 0 ]

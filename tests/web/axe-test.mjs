@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -25,12 +25,7 @@ const site = siteUnderTest(siteDir);
 // A fresh page on the site, with its console errors (a refused script or style among them).
 async function openPage(viewport = { width: 800, height: 600 }, device = {}, query = '') {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
@@ -38,29 +33,16 @@ async function openPage(viewport = { width: 800, height: 600 }, device = {}, que
     return { page, errors };
 }
 
-// The markings view's latest answer: its region is busy while the reading worker reads.
-function answered(page) {
-    return page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
-}
-
-// The form table, from a second load of the page's own module: the core's word on every
-// control's colours and names.
-function formTable(page) {
-    return page.evaluate(async () => {
-        const { default: loadBindings } = await import('./bindings.js');
-        return (await loadBindings()).formTable();
-    });
-}
-
 // axe's violations of the WCAG 2.1 A and AA rules over the whole document, each node with its
 // element's id, whether it lies in #Form1, and for a contrast its colours. axe goes in as the
 // devtools evaluate code, so the page's policy stays as it is: no script tag, no eval.
 async function violations(page) {
-    if (!(await page.evaluate(() => typeof window.axe === 'object')))
-        await page.evaluate(axeSource);
+    if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
     return page.evaluate(async (tags) => {
-        const result = await window.axe.run(document, { runOnly: { type: 'tag', values: tags }, resultTypes: ['violations'] });
+        const result = await window.axe.run(document, {
+            runOnly: { type: 'tag', values: tags },
+            resultTypes: ['violations'],
+        });
         return {
             ruleCount: result.passes.length + result.violations.length + result.incomplete.length,
             violations: result.violations.map((rule) => ({
@@ -68,7 +50,8 @@ async function violations(page) {
                 help: rule.help,
                 nodes: rule.nodes.map((node) => {
                     const element = document.querySelector(node.target[0]);
-                    const colours = [...node.any, ...node.all, ...node.none].map((check) => check.data)
+                    const colours = [...node.any, ...node.all, ...node.none]
+                        .map((check) => check.data)
                         .find((data) => data?.fgColor);
                     return {
                         target: node.target.join(' '),
@@ -92,14 +75,17 @@ function hexOf(rgb) {
 // The window's own colour pairs, by control: its text colour over its background, or over the
 // face the page draws for a button, which the window leaves to the desktop's theme.
 async function windowPairs(page, table) {
-    const face = hexOf(await page.evaluate((name) =>
-        getComputedStyle(document.getElementById(name)).backgroundColor, table.evaluateButton));
+    const face = hexOf(
+        await page.evaluate(
+            (name) => getComputedStyle(document.getElementById(name)).backgroundColor,
+            table.evaluateButton,
+        ),
+    );
     const pairs = new Map();
     for (const control of table.controls) {
         const look = control.look ?? table.windowLook;
         const background = control.look?.background ?? (control.kind === 'button' ? face : null);
-        if (background !== null)
-            pairs.set(control.name, [look.colour, background]);
+        if (background !== null) pairs.set(control.name, [look.colour, background]);
     }
     return pairs;
 }
@@ -115,12 +101,18 @@ async function assertOnlyWindowColours(page, table, state) {
     for (const rule of found) {
         for (const node of rule.nodes) {
             const own = pairs.get(node.id);
-            const windowColours = rule.id === 'color-contrast' && node.inWindow && own !== undefined
-                && node.pair !== null && node.pair[0] === own[0] && node.pair[1] === own[1];
-            if (windowColours)
-                faint.push(node.id);
+            const windowColours =
+                rule.id === 'color-contrast' &&
+                node.inWindow &&
+                own !== undefined &&
+                node.pair !== null &&
+                node.pair[0] === own[0] &&
+                node.pair[1] === own[1];
+            if (windowColours) faint.push(node.id);
             else
-                faults.push(`${rule.id} at ${node.target}: ${rule.help}\n    ${node.summary?.replace(/\n/g, '\n    ')}`);
+                faults.push(
+                    `${rule.id} at ${node.target}: ${rule.help}\n    ${node.summary?.replace(/\n/g, '\n    ')}`,
+                );
         }
     }
     assert.equal(faults.length, 0, `${state}: ${faults.length} violation(s)\n  ${faults.join('\n  ')}`);
@@ -135,82 +127,147 @@ function cellOf(table, band, caption) {
 }
 const workedPicks = ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'];
 
-describe('the page under axe\'s WCAG 2.1 A and AA rules', () => {
+describe("the page under axe's WCAG 2.1 A and AA rules", () => {
     // Each state is reached on a fresh page; only the window's own colour pairs may be too faint.
     const phone = { viewport: { width: 360, height: 740 }, device: { isMobile: true, hasTouch: true } };
     const narrowPhone = { viewport: { width: 320, height: 640 }, device: { isMobile: true, hasTouch: true } };
     const states = [
         ['fresh, at 800 x 600', {}, async () => {}],
-        ['after picks and OK', {}, async (page, table) => {
-            for (const [index, caption] of workedPicks.entries())
-                await page.click(`#${cellOf(table, index + 1, caption)}`);
-            await page.click(`#${table.evaluateButton}`);
-            assert.equal(await page.inputValue('#Edit6'), '  4.700');
-        }],
-        ['with an inactive cell clicked', {}, async (page, table) => {
-            const inactive = table.controls.find((control) => control.band !== undefined && !control.offered);
-            await page.click(`#${inactive.name}`);
-            assert.equal(await page.getAttribute('#Form1', 'data-beeps'), '1');
-        }],
-        ['with Kilépés\'s note shown', {}, async (page, table) => {
-            await page.click(`#${table.exitButton}`);
-            assert.equal(await page.isVisible('#closeNote'), true);
-        }],
-        ['on a 360 px touch screen', phone, async (page, table) => {
-            await page.tap(`#${cellOf(table, 1, 'Sárga')}`);
-            await page.tap(`#${table.evaluateButton}`);
-        }],
+        [
+            'after picks and OK',
+            {},
+            async (page, table) => {
+                for (const [index, caption] of workedPicks.entries())
+                    await page.click(`#${cellOf(table, index + 1, caption)}`);
+                await page.click(`#${table.evaluateButton}`);
+                assert.equal(await page.inputValue('#Edit6'), '  4.700');
+            },
+        ],
+        [
+            'with an inactive cell clicked',
+            {},
+            async (page, table) => {
+                const inactive = table.controls.find((control) => control.band !== undefined && !control.offered);
+                await page.click(`#${inactive.name}`);
+                assert.equal(await page.getAttribute('#Form1', 'data-beeps'), '1');
+            },
+        ],
+        [
+            "with Kilépés's note shown",
+            {},
+            async (page, table) => {
+                await page.click(`#${table.exitButton}`);
+                assert.equal(await page.isVisible('#closeNote'), true);
+            },
+        ],
+        [
+            'on a 360 px touch screen',
+            phone,
+            async (page, table) => {
+                await page.tap(`#${cellOf(table, 1, 'Sárga')}`);
+                await page.tap(`#${table.evaluateButton}`);
+            },
+        ],
         // The markings view with each kind of answer, in each language: a reading, a listing of
         // candidates, a refusal, a printed code, an encoding, and a reading on a phone.
         ...['hu', 'en'].flatMap((language) => [
-            [`in ${language}, with a reading of four bands`, { query: `?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
-                async (page) => assert.match(await page.textContent('#answer'), /4K7J/)],
-            [`in ${language}, with the candidates for an unsure band`, { query: `?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
-                async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
-            [`in ${language}, with a long listing's second page`, { query: `?q=barna%2Fv%C3%B6r%C3%B6s%20%3F%20%3F%20arany&lang=${language}` },
+            [
+                `in ${language}, with a reading of four bands`,
+                { query: `?q=s%C3%A1rga%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /4K7J/),
+            ],
+            [
+                `in ${language}, with the candidates for an unsure band`,
+                { query: `?q=%3F%20ibolya%20v%C3%B6r%C3%B6s%20arany&lang=${language}` },
+                async (page) => assert.ok((await page.locator('#details .candidate').count()) > 1),
+            ],
+            [
+                `in ${language}, with a long listing's second page`,
+                { query: `?q=barna%2Fv%C3%B6r%C3%B6s%20%3F%20%3F%20arany&lang=${language}` },
                 async (page) => {
                     await page.click('#details .turn[data-turn="next"]');
                     await answered(page);
                     assert.match(await page.textContent('#details .range'), /51–100/);
-                }],
-            [`in ${language}, with words the view refuses`, { query: `?q=foo&lang=${language}` },
-                async (page) => assert.match(await page.textContent('#answer'), language === 'hu' ? /^Ez nem olvasható: / : /^This cannot be read: /)],
-            [`in ${language}, with a printed code`, { query: `?q=01C&lang=${language}` },
-                async (page) => assert.match(await page.textContent('#answer'), /10K/)],
-            [`in ${language}, with a value encoded`, { query: `?lang=${language}` }, async (page) => {
-                await page.fill('#encodeValue', '4k7');
-                await page.fill('#encodeTolerance', '1');
-                await page.click('#encodeForm button');
-                assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/);
-            }],
-            [`in ${language}, with a reading on a 360 px touch screen`, { ...phone, query: `?q=barna%20fekete%20fekete%20barna%20barna&lang=${language}` },
+                },
+            ],
+            [
+                `in ${language}, with words the view refuses`,
+                { query: `?q=foo&lang=${language}` },
+                async (page) =>
+                    assert.match(
+                        await page.textContent('#answer'),
+                        language === 'hu' ? /^Ez nem olvasható: / : /^This cannot be read: /,
+                    ),
+            ],
+            [
+                `in ${language}, with a printed code`,
+                { query: `?q=01C&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /10K/),
+            ],
+            [
+                `in ${language}, with a value encoded`,
+                { query: `?lang=${language}` },
+                async (page) => {
+                    await page.fill('#encodeValue', '4k7');
+                    await page.fill('#encodeTolerance', '1');
+                    await page.click('#encodeForm button');
+                    assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/);
+                },
+            ],
+            [
+                `in ${language}, with a reading on a 360 px touch screen`,
+                { ...phone, query: `?q=barna%20fekete%20fekete%20barna%20barna&lang=${language}` },
                 async (page) => {
                     assert.match(await page.textContent('#answer'), /1K0F/);
                     assert.equal(await page.getAttribute('html', 'lang'), language);
-                }],
+                },
+            ],
             // On the narrowest phone: six bands, look-alike colours, an encoding's link, the
             // tolerance asked for, and the colour chart in its narrow layout.
-            [`in ${language}, with six bands at 320 px`, { ...narrowPhone, query: `?q=barna%20fekete%20fekete%20barna%20barna%20barna&lang=${language}` },
-                async (page) => assert.match(await page.textContent('#answer'), /1K0F/)],
-            [`in ${language}, with look-alike colours at 320 px`, { ...narrowPhone, query: `?q=barna%2Fv%C3%B6r%C3%B6s%2Fnarancs%20fekete%20fekete%20barna%20barna&lang=${language}` },
-                async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
-            [`in ${language}, with an encoding's address at 320 px`, { ...narrowPhone, query: `?encode=4k7&tolerance=1&bands=5&lang=${language}` },
-                async (page) => assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/)],
-            [`in ${language}, with the tolerance asked for`, { query: `?lang=${language}` }, async (page) => {
-                await page.fill('#encodeValue', '4k7');
-                await page.click('#encodeForm button');
-                assert.match(await page.textContent('#answer'), language === 'hu' ? /tűrés kell/ : /needs a tolerance/);
-            }],
-            [`in ${language}, with the colour chart in sight at 320 px`, { ...narrowPhone, query: `?lang=${language}` }, async (page) => {
-                await page.locator('#markings .chart').scrollIntoViewIfNeeded();
-                assert.equal(await page.locator('#markings .chartTable tbody tr').count(), 13);
-            }],
+            [
+                `in ${language}, with six bands at 320 px`,
+                { ...narrowPhone, query: `?q=barna%20fekete%20fekete%20barna%20barna%20barna&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /1K0F/),
+            ],
+            [
+                `in ${language}, with look-alike colours at 320 px`,
+                {
+                    ...narrowPhone,
+                    query: `?q=barna%2Fv%C3%B6r%C3%B6s%2Fnarancs%20fekete%20fekete%20barna%20barna&lang=${language}`,
+                },
+                async (page) => assert.ok((await page.locator('#details .candidate').count()) > 1),
+            ],
+            [
+                `in ${language}, with an encoding's address at 320 px`,
+                { ...narrowPhone, query: `?encode=4k7&tolerance=1&bands=5&lang=${language}` },
+                async (page) => assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/),
+            ],
+            [
+                `in ${language}, with the tolerance asked for`,
+                { query: `?lang=${language}` },
+                async (page) => {
+                    await page.fill('#encodeValue', '4k7');
+                    await page.click('#encodeForm button');
+                    assert.match(
+                        await page.textContent('#answer'),
+                        language === 'hu' ? /tűrés kell/ : /needs a tolerance/,
+                    );
+                },
+            ],
+            [
+                `in ${language}, with the colour chart in sight at 320 px`,
+                { ...narrowPhone, query: `?lang=${language}` },
+                async (page) => {
+                    await page.locator('#markings .chart').scrollIntoViewIfNeeded();
+                    assert.equal(await page.locator('#markings .chartTable tbody tr').count(), 13);
+                },
+            ],
         ]),
     ];
     for (const [state, { viewport, device, query }, reach] of states) {
         test(state, async () => {
             const { page, errors } = await openPage(viewport, device, query);
-            const table = await formTable(page);
+            const table = await formTableOf(page);
             await reach(page, table);
             const faint = await assertOnlyWindowColours(page, table, state);
             // The allowance is not empty: axe did weigh the window's colours (red on lime).
@@ -233,7 +290,7 @@ async function accessibleOf(session, id) {
 describe('what a screen reader hears', () => {
     test('every cell says its band and its colour, every box its meaning', async () => {
         const { page } = await openPage();
-        const table = await formTable(page);
+        const table = await formTableOf(page);
         const session = await page.context().newCDPSession(page);
         await session.send('DOM.enable');
         await session.send('Accessibility.enable');
@@ -252,10 +309,8 @@ describe('what a screen reader hears', () => {
             assert.notEqual(name.trim(), '', `${cell.name} has a name`);
             assert.ok(said.includes(`${cell.band}. színsáv`), `${cell.name} says band ${cell.band}: "${said}"`);
             assert.ok(said.includes(cell.colourName), `${cell.name} says ${cell.colourName}: "${said}"`);
-            if (cell.offered)
-                assert.equal(name, cell.colourName, `${cell.name} is named by its colour`);
-            else
-                assert.ok(description.includes('nem választható'), `${cell.name} says it cannot be chosen: "${said}"`);
+            if (cell.offered) assert.equal(name, cell.colourName, `${cell.name} is named by its colour`);
+            else assert.ok(description.includes('nem választható'), `${cell.name} says it cannot be chosen: "${said}"`);
         }
 
         // A few as the window says them, written out here.
@@ -289,8 +344,14 @@ describe('what a screen reader hears', () => {
             assert.deepEqual(heard.get(name), { role: 'textbox', name: accessibleName, description }, name);
 
         // Playwright's own reading of the names agrees.
-        assert.equal(await page.getByRole('textbox', { name: 'Mértékegység', exact: true }).getAttribute('id'), 'Edit8');
-        assert.equal(await page.getByRole('button', { name: 'OK', exact: true }).getAttribute('id'), table.evaluateButton);
+        assert.equal(
+            await page.getByRole('textbox', { name: 'Mértékegység', exact: true }).getAttribute('id'),
+            'Edit8',
+        );
+        assert.equal(
+            await page.getByRole('button', { name: 'OK', exact: true }).getAttribute('id'),
+            table.evaluateButton,
+        );
         await page.close();
     });
 });

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !screenshotDir) {
@@ -29,13 +29,10 @@ const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-co
 async function openPage({ viewport = desktop, javaScript = true, locale = 'hu-HU' } = {}) {
     const context = await site.browser.newContext({ viewport, javaScriptEnabled: javaScript, locale });
     const page = await context.newPage();
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
-    page.once('close', () => context.close());
+    const errors = keepErrors(page);
+    // Closing the page closes its context, and is awaited: a context still closing when the
+    // browser closes after the last test rejects with no one to hear it.
+    page.close = () => context.close();
     return { page, errors };
 }
 
@@ -58,18 +55,14 @@ async function holdModule(page) {
     return () => release();
 }
 
-// The form table from the page's own module, loaded in a page with its script: the core's word on
-// every control, independent of the markup made at build time.
+// The form table from the page's own module, loaded once, in a page with its script.
 let formTable = null;
 async function theFormTable() {
     if (formTable === null) {
         const { page } = await openPage();
         await page.goto(`${site.origin}/index.html`);
         await untilReady(page);
-        formTable = await page.evaluate(async () => {
-            const { default: loadBindings } = await import('./bindings.js');
-            return (await loadBindings()).formTable();
-        });
+        formTable = await formTableOf(page);
         await page.close();
     }
     return formTable;
@@ -78,10 +71,13 @@ async function theFormTable() {
 // The contrast of two CSS colours, by WCAG's relative luminance.
 function contrast(first, second) {
     const luminance = (rgb) => {
-        const [r, g, b] = rgb.match(/\d+/g).slice(0, 3).map((part) => {
-            const c = Number(part) / 255;
-            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-        });
+        const [r, g, b] = rgb
+            .match(/\d+/g)
+            .slice(0, 3)
+            .map((part) => {
+                const c = Number(part) / 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
         return 0.2126 * r + 0.7152 * g + 0.0722 * b;
     };
     const [light, dark] = [luminance(first), luminance(second)].sort((a, b) => b - a);
@@ -97,17 +93,21 @@ async function axeFaults(page) {
             runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
             resultTypes: ['violations'],
         });
-        return result.violations.flatMap((rule) => rule.nodes.map((node) => ({
-            rule: rule.id, target: node.target.join(' '),
-            inWindow: Boolean(document.querySelector(node.target[0])?.closest('#Form1')),
-        })));
+        return result.violations.flatMap((rule) =>
+            rule.nodes.map((node) => ({
+                rule: rule.id,
+                target: node.target.join(' '),
+                inWindow: Boolean(document.querySelector(node.target[0])?.closest('#Form1')),
+            })),
+        );
     });
-    return found.filter((fault) => !(fault.rule === 'color-contrast' && fault.inWindow))
+    return found
+        .filter((fault) => !(fault.rule === 'color-contrast' && fault.inWindow))
         .map((fault) => `${fault.rule} at ${fault.target}`);
 }
 
 describe('the first HTML, without JavaScript', () => {
-    test('has the window\'s 78 controls as the form table places, letters and names them', async () => {
+    test("has the window's 78 controls as the form table places, letters and names them", async () => {
         const table = await theFormTable();
         const { page } = await openPage({ javaScript: false });
         await page.goto(`${site.origin}/index.html`);
@@ -118,38 +118,76 @@ describe('the first HTML, without JavaScript', () => {
                 const box = element.getBoundingClientRect();
                 const style = getComputedStyle(element);
                 return {
-                    name: element.id, tag: element.tagName, text: element.textContent,
-                    left: box.left - form.left, top: box.top - form.top, width: box.width, height: box.height,
-                    colour: style.color, background: style.backgroundColor, size: style.fontSize,
+                    name: element.id,
+                    tag: element.tagName,
+                    text: element.textContent,
+                    left: box.left - form.left,
+                    top: box.top - form.top,
+                    width: box.width,
+                    height: box.height,
+                    colour: style.color,
+                    background: style.backgroundColor,
+                    size: style.fontSize,
                     underline: style.textDecorationLine === 'underline',
-                    label: element.getAttribute('aria-label'), description: element.getAttribute('aria-description'),
+                    label: element.getAttribute('aria-label'),
+                    description: element.getAttribute('aria-description'),
                 };
             });
         });
         assert.equal(shown.length, 78);
-        assert.deepEqual(shown.map((control) => control.name).sort(), table.controls.map((control) => control.name).sort());
+        assert.deepEqual(
+            shown.map((control) => control.name).sort(),
+            table.controls.map((control) => control.name).sort(),
+        );
         const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
         const tags = { button: 'BUTTON', edit: 'INPUT', label: 'SPAN' };
         for (const control of table.controls) {
             const element = shown.find((candidate) => candidate.name === control.name);
             const look = control.look ?? table.windowLook;
             assert.deepEqual(
-                [element.tag, element.left, element.top, element.width, element.height, element.size, element.colour,
-                    element.underline],
-                [tags[control.kind], control.left, control.top, control.width, control.height, `${look.pixelSize}px`,
-                    rgb(look.colour), look.underline], control.name);
+                [
+                    element.tag,
+                    element.left,
+                    element.top,
+                    element.width,
+                    element.height,
+                    element.size,
+                    element.colour,
+                    element.underline,
+                ],
+                [
+                    tags[control.kind],
+                    control.left,
+                    control.top,
+                    control.width,
+                    control.height,
+                    `${look.pixelSize}px`,
+                    rgb(look.colour),
+                    look.underline,
+                ],
+                control.name,
+            );
             if (control.look?.background)
                 assert.equal(element.background, rgb(control.look.background), `${control.name}'s background`);
-            if (control.kind !== 'edit')
-                assert.equal(element.text, control.caption, `${control.name}'s caption`);
+            if (control.kind !== 'edit') assert.equal(element.text, control.caption, `${control.name}'s caption`);
             assert.equal(element.label, control.accessibleName || null, `${control.name}'s name`);
             assert.equal(element.description, control.accessibleDescription || null, `${control.name}'s description`);
         }
         // Document order is the tab order, each caption just before its box.
-        const focusable = table.controls.filter((control) => control.tabOrder !== null)
-            .sort((a, b) => a.tabOrder - b.tabOrder).map((control) => control.name);
-        assert.deepEqual(shown.filter((control) => control.tag !== 'SPAN').map((control) => control.name), focusable);
-        for (const [label, box] of [['Label1', 'Edit1'], ['Label5', 'Edit5'], ['Label8', 'Edit6'], ['Label7', 'Edit7']]) {
+        const focusable = table.controls
+            .filter((control) => control.tabOrder !== null)
+            .sort((a, b) => a.tabOrder - b.tabOrder)
+            .map((control) => control.name);
+        assert.deepEqual(
+            shown.filter((control) => control.tag !== 'SPAN').map((control) => control.name),
+            focusable,
+        );
+        for (const [label, box] of [
+            ['Label1', 'Edit1'],
+            ['Label5', 'Edit5'],
+            ['Label8', 'Edit6'],
+            ['Label7', 'Edit7'],
+        ]) {
             const at = shown.findIndex((control) => control.name === label);
             assert.equal(shown[at + 1].name, box, `${label} stands before ${box}`);
         }
@@ -168,7 +206,8 @@ describe('the first HTML, without JavaScript', () => {
             const box = await note.boundingBox();
             assert.ok(box.y >= 0 && box.y + box.height <= viewport.height && box.width <= viewport.width, line);
             const seen = await note.evaluate((element) => ({
-                text: element.textContent, language: element.closest('[lang]').lang,
+                text: element.textContent,
+                language: element.closest('[lang]').lang,
                 colours: [getComputedStyle(element).color, getComputedStyle(element).backgroundColor],
             }));
             assert.match(seen.text, /JavaScript/, line);
@@ -187,27 +226,28 @@ describe('the first HTML, without JavaScript', () => {
         }
     });
 
-    test('shows every caption of the window whole on phones\' widths', async () => {
+    test("shows every caption of the window whole on phones' widths", async () => {
         for (const width of [320, 360, 412]) {
             const { page } = await openPage({ viewport: { width, height: 640 }, javaScript: false });
             await page.goto(`${site.origin}/index.html`);
             await page.evaluate(() => document.fonts.ready);
             // A caption's letters, its spaces aside (the window pads captions with them), inside its box.
-            const cut = await page.evaluate(() => [...document.querySelectorAll('#Form1 > button, #Form1 > span')]
-                .filter((control) => {
-                    const text = control.firstChild;
-                    const letters = text?.textContent?.trim() ?? '';
-                    if (!text || letters === '')
-                        return false;
-                    const range = document.createRange();
-                    const start = text.textContent.indexOf(letters);
-                    range.setStart(text, start);
-                    range.setEnd(text, start + letters.length);
-                    const shown = range.getBoundingClientRect();
-                    const box = control.getBoundingClientRect();
-                    return shown.left < box.left - 1 || shown.right > box.right + 1;
-                })
-                .map((control) => `${control.id} "${control.textContent}"`));
+            const cut = await page.evaluate(() =>
+                [...document.querySelectorAll('#Form1 > button, #Form1 > span')]
+                    .filter((control) => {
+                        const text = control.firstChild;
+                        const letters = text?.textContent?.trim() ?? '';
+                        if (!text || letters === '') return false;
+                        const range = document.createRange();
+                        const start = text.textContent.indexOf(letters);
+                        range.setStart(text, start);
+                        range.setEnd(text, start + letters.length);
+                        const shown = range.getBoundingClientRect();
+                        const box = control.getBoundingClientRect();
+                        return shown.left < box.left - 1 || shown.right > box.right + 1;
+                    })
+                    .map((control) => `${control.id} "${control.textContent}"`),
+            );
             assert.deepEqual(cut, [], `${width} px`);
             await page.close();
         }
@@ -227,16 +267,21 @@ describe('the first HTML, without JavaScript', () => {
     });
 });
 
-describe('the page\'s own texts', () => {
-    test('are in the first HTML, those of the page\'s language alone shown, as the module words them', async () => {
-        for (const [query, tag] of [['', 'hu'], ['?lang=en', 'en']]) {
+describe("the page's own texts", () => {
+    test("are in the first HTML, those of the page's language alone shown, as the module words them", async () => {
+        for (const [query, tag] of [
+            ['', 'hu'],
+            ['?lang=en', 'en'],
+        ]) {
             const { page } = await openPage();
             const release = await holdModule(page);
             await page.goto(`${site.origin}/index.html${query}`, { waitUntil: 'load' });
             // Before the module: what the page shows, element by element.
             const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((element) => element.id));
-            const shownBefore = await page.evaluate((all) => Object.fromEntries(all.map((id) =>
-                [id, document.getElementById(id).innerText ?? null])), ids);
+            const shownBefore = await page.evaluate(
+                (all) => Object.fromEntries(all.map((id) => [id, document.getElementById(id).innerText ?? null])),
+                ids,
+            );
             release();
             await untilReady(page);
             const texts = await page.evaluate(async (language) => {
@@ -249,20 +294,34 @@ describe('the page\'s own texts', () => {
                 assert.ok(ids.includes(id), `${tag}: #${id} is in the page`);
                 if (attribute)
                     assert.equal(await page.getAttribute(`#${id}`, attribute), text, `${tag}: #${id}'s ${attribute}`);
-                else
-                    assert.equal(shownBefore[id], text, `${tag}: #${id} before the module`);
+                else assert.equal(shownBefore[id], text, `${tag}: #${id} before the module`);
             }
             await page.close();
         }
     });
 });
 
-describe('the page\'s language', () => {
+describe("the page's language", () => {
     // language.js chooses before the first paint by the rule the core's languageOfTag() has: the
     // two agree on every tag here, as ?lang= and as the browser's language.
-    test('is the one the core names for ?lang= or the browser\'s language, else Hungarian', async () => {
-        const tags = ['hu', 'HU', 'hu-HU', 'hu_HU.UTF-8', 'en', 'en-GB', 'EN_us', 'en@quot', 'de', 'de-AT', 'fr',
-            'x', '-', 'english', 'hun'];
+    test("is the one the core names for ?lang= or the browser's language, else Hungarian", async () => {
+        const tags = [
+            'hu',
+            'HU',
+            'hu-HU',
+            'hu_HU.UTF-8',
+            'en',
+            'en-GB',
+            'EN_us',
+            'en@quot',
+            'de',
+            'de-AT',
+            'fr',
+            'x',
+            '-',
+            'english',
+            'hun',
+        ];
         const { page } = await openPage({ locale: 'de-DE' });
         await page.goto(`${site.origin}/index.html`);
         await untilReady(page);
@@ -284,32 +343,47 @@ describe('the page\'s language', () => {
             await asked.page.close();
         }
         // Without ?lang=, the browser's first language that is one of the page's.
-        for (const [locale, expected] of [['en-GB', 'en'], ['hu-HU', 'hu'], ['de-DE', 'hu']]) {
+        for (const [locale, expected] of [
+            ['en-GB', 'en'],
+            ['hu-HU', 'hu'],
+            ['de-DE', 'hu'],
+        ]) {
             const { page: browsed } = await openPage({ locale });
             await browsed.goto(`${site.origin}/index.html`, { waitUntil: 'domcontentloaded' });
-            assert.equal(await browsed.evaluate(() => document.documentElement.lang), expected, `a browser in ${locale}`);
+            assert.equal(
+                await browsed.evaluate(() => document.documentElement.lang),
+                expected,
+                `a browser in ${locale}`,
+            );
             await browsed.close();
         }
     });
 });
 
 describe('the module arriving late', () => {
-    test('shifts nothing on screen, at desktops\' and phones\' sizes, in Hungarian and in English', async () => {
+    test("shifts nothing on screen, at desktops' and phones' sizes, in Hungarian and in English", async () => {
         // Also a tall desktop and a tall phone, where the pickers are on the first screen; an
         // answer asked for by ?q= takes the room it needs there, which nothing can know before.
-        const tall = [{ width: 1280, height: 1400 }, { width: 412, height: 915 }];
-        const cases = [desktop, phone, ...tall].flatMap((viewport) => [['', 'hu'], ['?lang=en', 'en'], ['?q=472', 'hu']]
-            .filter(([query]) => !(tall.includes(viewport) && query.startsWith('?q=')))
-            .map(([query, language]) => [viewport, query, language]));
+        const tall = [
+            { width: 1280, height: 1400 },
+            { width: 412, height: 915 },
+        ];
+        const cases = [desktop, phone, ...tall].flatMap((viewport) =>
+            [
+                ['', 'hu'],
+                ['?lang=en', 'en'],
+                ['?q=472', 'hu'],
+            ]
+                .filter(([query]) => !(tall.includes(viewport) && query.startsWith('?q=')))
+                .map(([query, language]) => [viewport, query, language]),
+        );
         for (const [viewport, query, language] of cases) {
             const line = `${viewport.width} x ${viewport.height} ${query || 'plain'}`;
             const { page, errors } = await openPage({ viewport });
             await page.addInitScript(() => {
                 window.layoutShift = 0;
                 new PerformanceObserver((list) => {
-                    for (const entry of list.getEntries())
-                        if (!entry.hadRecentInput)
-                            window.layoutShift += entry.value;
+                    for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.layoutShift += entry.value;
                 }).observe({ type: 'layout-shift', buffered: true });
             });
             const release = await holdModule(page);
@@ -331,8 +405,11 @@ describe('the module arriving late', () => {
                 heading: document.getElementById('markingsTitle').innerText,
                 shift: window.layoutShift,
             }));
-            assert.deepEqual([after.language, after.heading], [before.language, before.heading],
-                `${line}: the texts stay`);
+            assert.deepEqual(
+                [after.language, after.heading],
+                [before.language, before.heading],
+                `${line}: the texts stay`,
+            );
             assert.ok(after.shift <= 0.02, `${line}: layout shift ${after.shift}`);
             assert.deepEqual(errors, [], line);
             await page.close();
@@ -351,7 +428,7 @@ describe('the module arriving late', () => {
         assert.equal(await page.inputValue('#typed'), 'sárga ibolya');
         // And the view still reads it.
         await page.click('#typedRead');
-        await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'));
+        await answered(page);
         assert.match(await page.textContent('#answer'), /\S/);
         await page.close();
     });
@@ -374,8 +451,10 @@ describe('the keyboard and a screen reader', () => {
         await page.screenshot({ path: path.join(screenshotDir, 'first-html-skip-link.png') });
         assert.deepEqual(await axeFaults(page), [], 'axe with the skip link focused');
         // After it, the window's controls in their tab order.
-        const order = table.controls.filter((control) => control.tabOrder !== null)
-            .sort((a, b) => a.tabOrder - b.tabOrder).map((control) => control.name);
+        const order = table.controls
+            .filter((control) => control.tabOrder !== null)
+            .sort((a, b) => a.tabOrder - b.tabOrder)
+            .map((control) => control.name);
         const visited = [];
         for (let step = 0; step < 5; ++step) {
             await page.keyboard.press('Tab');
@@ -383,14 +462,20 @@ describe('the keyboard and a screen reader', () => {
         }
         assert.deepEqual(visited, order.slice(0, 5));
         await page.keyboard.press('Shift+Tab');
-        for (let step = 0; step < 4; ++step)
-            await page.keyboard.press('Shift+Tab');
+        for (let step = 0; step < 4; ++step) await page.keyboard.press('Shift+Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'skipLink');
         await page.keyboard.press('Enter');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'markings');
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.getElementById('markings').contains(document.activeElement)
-            && document.activeElement !== document.getElementById('markings')), true, 'the next stop is in the view');
+        assert.equal(
+            await page.evaluate(
+                () =>
+                    document.getElementById('markings').contains(document.activeElement) &&
+                    document.activeElement !== document.getElementById('markings'),
+            ),
+            true,
+            'the next stop is in the view',
+        );
         await page.close();
         // In English, its text is the view's language's.
         const { page: english } = await openPage();
@@ -403,8 +488,8 @@ describe('the keyboard and a screen reader', () => {
 
     test('"OK" says the value, the unit and the tolerance in a polite live region; the page has one h1', async () => {
         const table = await theFormTable();
-        const cell = (band, caption) => table.controls.find((control) => control.band === band
-            && control.colourName === caption).name;
+        const cell = (band, caption) =>
+            table.controls.find((control) => control.band === band && control.colourName === caption).name;
         const { page } = await openPage();
         await page.goto(`${site.origin}/index.html`);
         await untilReady(page);
@@ -412,22 +497,41 @@ describe('the keyboard and a screen reader', () => {
         assert.equal(await region.getAttribute('role'), 'status');
         assert.equal(await region.textContent(), '');
         // Without band 5, OK writes no tolerance and says none.
-        for (const [band, caption] of [[1, 'Sárga'], [2, 'Ibolya'], [3, 'Fekete'], [4, 'Barna']])
+        for (const [band, caption] of [
+            [1, 'Sárga'],
+            [2, 'Ibolya'],
+            [3, 'Fekete'],
+            [4, 'Barna'],
+        ])
             await page.click(`#${cell(band, caption)}`);
         await page.click(`#${table.evaluateButton}`);
         assert.equal(await region.textContent(), 'Érték: 4.700 kOhm');
-        for (const [band, caption] of [[1, 'Barna'], [2, 'Fekete'], [3, 'Fekete'], [4, 'Barna'], [5, 'Vörös']])
+        for (const [band, caption] of [
+            [1, 'Barna'],
+            [2, 'Fekete'],
+            [3, 'Fekete'],
+            [4, 'Barna'],
+            [5, 'Vörös'],
+        ])
             await page.click(`#${cell(band, caption)}`);
         await page.click(`#${table.evaluateButton}`);
-        assert.deepEqual([await page.inputValue('#Edit6'), await page.inputValue('#Edit8'), await page.inputValue('#Edit7')],
-            ['1000.000', 'Ohm', ' 2    %']);
+        assert.deepEqual(
+            [await page.inputValue('#Edit6'), await page.inputValue('#Edit8'), await page.inputValue('#Edit7')],
+            ['1000.000', 'Ohm', ' 2    %'],
+        );
         assert.equal(await region.textContent(), 'Érték: 1000.000 Ohm, Tűrés: 2 %');
         // In the accessibility tree as a status whose text is the sentence.
         const session = await page.context().newCDPSession(page);
         const { nodes } = await session.send('Accessibility.getFullAXTree');
-        const status = nodes.find((node) => node.role?.value === 'status'
-            && nodes.some((child) => node.childIds?.includes(child.nodeId)
-                && child.name?.value === 'Érték: 1000.000 Ohm, Tűrés: 2 %'));
+        const status = nodes.find(
+            (node) =>
+                node.role?.value === 'status' &&
+                nodes.some(
+                    (child) =>
+                        node.childIds?.includes(child.nodeId) &&
+                        child.name?.value === 'Érték: 1000.000 Ohm, Tűrés: 2 %',
+                ),
+        );
         assert.ok(status, 'a status holding the sentence');
         const live = status.properties.find((property) => property.name === 'live');
         assert.equal(live?.value.value, 'polite');

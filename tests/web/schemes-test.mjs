@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, shots] = process.argv.slice(2);
 if (!siteDir) {
@@ -32,27 +32,24 @@ const refused = '?q=foo';
 // emulates), with its console errors.
 async function openPage(query = '', emulated = {}, viewport = { width: 1280, height: 900 }) {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU' });
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.emulateMedia({ colorScheme: 'light', forcedColors: 'none', media: 'screen', ...emulated });
     await page.goto(`${site.origin}/index.html${query}`);
     await page.waitForSelector('#markings[data-ready="true"]', { state: 'attached', timeout: 10000 });
     // The reading worker's answer, once the view's region is no longer busy.
-    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout: 10000 });
+    await answered(page);
     return { page, errors };
 }
 
 // Relative luminance of a computed colour (rgb() or rgba(), alpha ignored), as WCAG reckons it.
 function luminance(colour) {
-    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((part) => {
-        const value = Number(part) / 255;
-        return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = colour
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map((part) => {
+            const value = Number(part) / 255;
+            return value <= 0.03928 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4;
+        });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
@@ -76,19 +73,24 @@ function viewColours(page) {
 
 // Every colour of the window view, by control: text, background and frame.
 function windowColours(page) {
-    return page.evaluate(() => [document.getElementById('Form1'), ...document.querySelectorAll('#Form1 > *')]
-        .map((element) => {
+    return page.evaluate(() =>
+        [document.getElementById('Form1'), ...document.querySelectorAll('#Form1 > *')].map((element) => {
             const style = getComputedStyle(element);
             return `${element.id}: ${style.color} on ${style.backgroundColor}, frame ${style.borderTopColor}`;
-        }));
+        }),
+    );
 }
 
 // The drawn colours: each legend swatch's and chip swatch's background, each band's fill, in
 // document order.
 function drawnColours(page) {
     return page.evaluate(() => ({
-        legend: [...document.querySelectorAll('#legend .swatch')].map((swatch) => getComputedStyle(swatch).backgroundColor),
-        chips: [...document.querySelectorAll('#pickers .swatch')].map((swatch) => getComputedStyle(swatch).backgroundColor),
+        legend: [...document.querySelectorAll('#legend .swatch')].map(
+            (swatch) => getComputedStyle(swatch).backgroundColor,
+        ),
+        chips: [...document.querySelectorAll('#pickers .swatch')].map(
+            (swatch) => getComputedStyle(swatch).backgroundColor,
+        ),
         bands: [...document.querySelectorAll('#resistorBands rect')].map((band) => getComputedStyle(band).fill),
     }));
 }
@@ -98,9 +100,10 @@ async function contrastFailures(page) {
     await page.evaluate(axeSource);
     return page.evaluate(async () => {
         const result = await window.axe.run('#markings', { runOnly: { type: 'rule', values: ['color-contrast'] } });
-        if (result.passes.length + result.violations.length === 0)
-            return ['axe weighed no text'];
-        return result.violations.flatMap((rule) => rule.nodes.map((node) => `${node.target.join(' ')}: ${node.failureSummary}`));
+        if (result.passes.length + result.violations.length === 0) return ['axe weighed no text'];
+        return result.violations.flatMap((rule) =>
+            rule.nodes.map((node) => `${node.target.join(' ')}: ${node.failureSummary}`),
+        );
     });
 }
 
@@ -116,8 +119,14 @@ describe('a dark scheme', () => {
         for (const text of [darkView.text, darkView.answer])
             assert.ok(contrast(text, darkView.panel) >= 7, `dark text ${text} on ${darkView.panel}`);
         // Form controls and scrollbars are drawn dark in the view, light in the window.
-        assert.equal(await dark.evaluate(() => getComputedStyle(document.getElementById('typed')).colorScheme), 'light dark');
-        assert.equal(await dark.evaluate(() => getComputedStyle(document.getElementById('Edit1')).colorScheme), 'light');
+        assert.equal(
+            await dark.evaluate(() => getComputedStyle(document.getElementById('typed')).colorScheme),
+            'light dark',
+        );
+        assert.equal(
+            await dark.evaluate(() => getComputedStyle(document.getElementById('Edit1')).colorScheme),
+            'light',
+        );
         assert.deepEqual(await windowColours(dark), await windowColours(light));
         assert.deepEqual(await drawnColours(dark), await drawnColours(light));
         if (shots) {
@@ -132,21 +141,33 @@ describe('a dark scheme', () => {
 
     // Each state on a fresh dark page; axe weighs every text of the view on its ground.
     const states = [
-        ['a reading of five bands', fiveBands, async (page) => assert.match(await page.textContent('#answer'), /^4K7F, /)],
-        ['a listing', listing, async (page) => assert.ok(await page.locator('#details .candidate').count() > 1)],
+        [
+            'a reading of five bands',
+            fiveBands,
+            async (page) => assert.match(await page.textContent('#answer'), /^4K7F, /),
+        ],
+        ['a listing', listing, async (page) => assert.ok((await page.locator('#details .candidate').count()) > 1)],
         ['a refusal', refused, async (page) => assert.match(await page.textContent('#answer'), /^Ez nem olvasható: /)],
-        ['the encode form, filled in and read', '', async (page) => {
-            await page.fill('#encodeValue', '4k7');
-            await page.fill('#encodeTolerance', '1');
-            await page.click('#encodeSubmit');
-            assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/);
-        }],
-        ['in English, with several colours on a band', '?lang=en', async (page) => {
-            await page.click('#pickers .several >> nth=0');
-            await page.click('#pickers .band >> nth=0 >> input[value="Barna"]');
-            await page.click('#pickers .band >> nth=0 >> input[value="Vörös"]');
-            assert.equal(await page.locator('#pickers .chip:has(input:checked)').count(), 2);
-        }],
+        [
+            'the encode form, filled in and read',
+            '',
+            async (page) => {
+                await page.fill('#encodeValue', '4k7');
+                await page.fill('#encodeTolerance', '1');
+                await page.click('#encodeSubmit');
+                assert.match(await page.textContent('#answer'), /Sárga Ibolya Fekete Barna Barna$/);
+            },
+        ],
+        [
+            'in English, with several colours on a band',
+            '?lang=en',
+            async (page) => {
+                await page.click('#pickers .several >> nth=0');
+                await page.click('#pickers .band >> nth=0 >> input[value="Barna"]');
+                await page.click('#pickers .band >> nth=0 >> input[value="Vörös"]');
+                assert.equal(await page.locator('#pickers .chip:has(input:checked)').count(), 2);
+            },
+        ],
     ];
     for (const [state, query, reach] of states) {
         test(`AA contrast in the markings view: ${state}`, async () => {
@@ -171,9 +192,12 @@ describe('a dark scheme', () => {
                 disabledGround: getComputedStyle(disabled).backgroundColor,
             };
         });
-        assert.ok(contrast(field.placeholder, field.ground) >= 4.5, `placeholder ${field.placeholder} on ${field.ground}`);
+        assert.ok(
+            contrast(field.placeholder, field.ground) >= 4.5,
+            `placeholder ${field.placeholder} on ${field.ground}`,
+        );
         assert.ok(field.disabled, 'four bands have no temperature coefficient');
-        assert.ok(contrast(field.disabledText, field.disabledGround) >= 4.5, 'a disabled field\'s text');
+        assert.ok(contrast(field.disabledText, field.disabledGround) >= 4.5, "a disabled field's text");
         // The ring around what has the keyboard, against the panel it stands on (3:1 for a
         // control's outline): a field, a chip, a language link, a button.
         for (const target of ['#encodeValue', '#languages a', '#typedRead', '#bandCounts input']) {
@@ -185,8 +209,10 @@ describe('a dark scheme', () => {
                 const input = document.querySelector(`${selector}:focus-visible`);
                 const focused = input?.closest('.chip') ?? input;
                 const panel = focused?.closest('.panel, #markings');
-                return { ring: focused ? getComputedStyle(focused).outlineColor : null,
-                    ground: panel ? getComputedStyle(panel).backgroundColor : null };
+                return {
+                    ring: focused ? getComputedStyle(focused).outlineColor : null,
+                    ground: panel ? getComputedStyle(panel).backgroundColor : null,
+                };
             }, target);
             assert.ok(ring !== null, `${target} shows the keyboard's focus`);
             assert.ok(contrast(ring, ground) >= 3, `${target}: ring ${ring} on ${ground}`);
@@ -206,23 +232,36 @@ describe('forced colours', () => {
         assert.deepEqual(await drawnColours(forced), colours);
         // The rest takes the system's colours: the view's own purple is gone from its heading.
         const heading = await forced.evaluate(() => getComputedStyle(document.getElementById('markingsTitle')).color);
-        assert.notEqual(heading, await light.evaluate(() => getComputedStyle(document.getElementById('markingsTitle')).color));
-        const entries = await forced.evaluate(() => [...document.querySelectorAll('#legend li:not(.note)')].map((item) => {
-            const swatch = item.querySelector('.swatch').getBoundingClientRect();
-            const name = item.querySelector('.name');
-            const box = name.getBoundingClientRect();
-            return { name: name.textContent, text: getComputedStyle(item).color,
-                frame: getComputedStyle(item.querySelector('.swatch')).borderTopColor,
-                beside: box.left >= swatch.right && box.left - swatch.right < 16
-                    && box.top < swatch.bottom && box.bottom > swatch.top };
-        }));
-        assert.deepEqual(entries.map((entry) => entry.name), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna']);
+        assert.notEqual(
+            heading,
+            await light.evaluate(() => getComputedStyle(document.getElementById('markingsTitle')).color),
+        );
+        const entries = await forced.evaluate(() =>
+            [...document.querySelectorAll('#legend li:not(.note)')].map((item) => {
+                const swatch = item.querySelector('.swatch').getBoundingClientRect();
+                const name = item.querySelector('.name');
+                const box = name.getBoundingClientRect();
+                return {
+                    name: name.textContent,
+                    text: getComputedStyle(item).color,
+                    frame: getComputedStyle(item.querySelector('.swatch')).borderTopColor,
+                    beside:
+                        box.left >= swatch.right &&
+                        box.left - swatch.right < 16 &&
+                        box.top < swatch.bottom &&
+                        box.bottom > swatch.top,
+                };
+            }),
+        );
+        assert.deepEqual(
+            entries.map((entry) => entry.name),
+            ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'],
+        );
         for (const entry of entries) {
             assert.ok(entry.beside, `${entry.name}'s name beside its swatch`);
             assert.equal(entry.frame, entry.text, `${entry.name}'s swatch framed in the text's colour`);
         }
-        if (shots)
-            await forced.screenshot({ path: `${shots}-forced.png`, fullPage: true });
+        if (shots) await forced.screenshot({ path: `${shots}-forced.png`, fullPage: true });
         assert.deepEqual(errors, []);
         await light.close();
         await forced.close();
@@ -243,18 +282,28 @@ describe('print', () => {
             for (const text of [view.text, view.answer])
                 assert.ok(luminance(text) < 0.05, `${colorScheme}: printed text ${text}`);
             assert.ok(luminance(view.background) > 0.9, `${colorScheme}: printed ground ${view.background}`);
-            const inks = await page.evaluate(() => [...document.querySelectorAll('#markings *')]
-                .filter((element) => element.checkVisibility() && element.childNodes.length > 0
-                    && [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim()))
-                .map((element) => getComputedStyle(element).color));
+            const inks = await page.evaluate(() =>
+                [...document.querySelectorAll('#markings *')]
+                    .filter(
+                        (element) =>
+                            element.checkVisibility() &&
+                            element.childNodes.length > 0 &&
+                            [...element.childNodes].some(
+                                (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim(),
+                            ),
+                    )
+                    .map((element) => getComputedStyle(element).color),
+            );
             assert.ok(inks.length > 10);
             for (const ink of new Set(inks))
                 assert.ok(contrast(ink, 'rgb(255, 255, 255)') >= 7, `${colorScheme}: ink ${ink} on white`);
             const printed = await drawnColours(page);
             assert.deepEqual(printed.legend, (await drawnColours(screen)).legend);
-            assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('#legend .swatch')).printColorAdjust), 'exact');
-            if (shots && colorScheme === 'dark')
-                await page.screenshot({ path: `${shots}-print.png`, fullPage: true });
+            assert.equal(
+                await page.evaluate(() => getComputedStyle(document.querySelector('#legend .swatch')).printColorAdjust),
+                'exact',
+            );
+            if (shots && colorScheme === 'dark') await page.screenshot({ path: `${shots}-print.png`, fullPage: true });
             assert.deepEqual(errors, []);
             await screen.close();
             await page.close();
@@ -265,8 +314,7 @@ describe('print', () => {
         // As the browser prints: in print media (emulated as screen, the PDF would be too).
         const { page } = await openPage(fiveBands, { media: 'print' });
         const pdf = await page.pdf({ format: 'A4' });
-        if (shots)
-            fs.writeFileSync(`${shots}-print.pdf`, pdf);
+        if (shots) fs.writeFileSync(`${shots}-print.pdf`, pdf);
         // Each page is one object of /Type /Page (the tree's nodes are /Pages).
         const pages = pdf.toString('latin1').match(/\/Type\s*\/Page(?![a-zA-Z])/g) ?? [];
         assert.equal(pages.length, 1);

@@ -3,7 +3,7 @@
 // Chromium: the manifest and its icons, the service worker's cache of the site's files
 // (site-files.txt), a reload and a search with the server stopped, and a new release that
 // replaces the cache on a later visit. One origin throughout, on a local server that stops
-// and comes back on its port (test-browser.mjs serves the folder).
+// and comes back on its port (browser.mjs serves the folder).
 //
 // Usage: node offline-test.mjs SITE_DIR SITE_FILES_LIST IDENTITY_TXT
 // CHROMIUM names the browser; else chromium on PATH.
@@ -12,16 +12,24 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, serve } from './test-browser.mjs';
+import { keepErrors, launchBrowser, serve } from './browser.mjs';
 
 const [siteDir, siteFilesList, identityFile] = process.argv.slice(2);
 if (!identityFile) {
     console.error('usage: node offline-test.mjs SITE_DIR SITE_FILES_LIST IDENTITY_TXT');
     process.exit(2);
 }
-const siteFiles = fs.readFileSync(siteFilesList, 'utf8').split('\n').filter((line) => line !== '');
-const identity = Object.fromEntries(fs.readFileSync(identityFile, 'utf8').split('\n').filter((line) => line !== '')
-    .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]));
+const siteFiles = fs
+    .readFileSync(siteFilesList, 'utf8')
+    .split('\n')
+    .filter((line) => line !== '');
+const identity = Object.fromEntries(
+    fs
+        .readFileSync(identityFile, 'utf8')
+        .split('\n')
+        .filter((line) => line !== '')
+        .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]),
+);
 
 // The site's host: a folder served on one port, stopped (the network gone) and started again,
 // perhaps with another folder, on the same port, so that the origin and its worker stay.
@@ -63,15 +71,13 @@ before(async () => {
 });
 after(async () => {
     await browser?.close();
-    if (host.server)
-        await host.stop();
-    if (scratch)
-        fs.rmSync(scratch, { recursive: true, force: true });
+    if (host.server) await host.stop();
+    if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
 });
 
 async function openWindow(url) {
     const page = await context.newPage();
-    page.on('pageerror', (error) => pageErrors.push(error.message));
+    keepErrors(page, pageErrors);
     await page.goto(url);
     await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
     return page;
@@ -82,8 +88,13 @@ const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7',
 // Sárga, Ibolya, Fekete, Barna, Barna by their cells' names in the window, then OK: the window's
 // worked example, 4.7 kOhm at 1 %.
 async function assertReads(page) {
-    const taps = [['Button7', 'Sárga'], ['Button22', 'Ibolya'], ['Button27', 'Fekete'], ['Button40', 'Barna'],
-        ['Button52', 'Barna']];
+    const taps = [
+        ['Button7', 'Sárga'],
+        ['Button22', 'Ibolya'],
+        ['Button27', 'Fekete'],
+        ['Button40', 'Barna'],
+        ['Button52', 'Barna'],
+    ];
     for (const [name, caption] of taps) {
         assert.equal(await page.textContent(`#${name}`), caption);
         await page.click(`#${name}`);
@@ -109,8 +120,7 @@ function cachedFiles(page, name) {
 async function waitForOneCache(page, version) {
     for (let tries = 0; tries < 200; ++tries) {
         const names = await cacheNames(page);
-        if (names.length === 1 && names[0].startsWith(`resistor-bands-web-${version} `))
-            return names[0];
+        if (names.length === 1 && names[0].startsWith(`${identity.command}-web-${version} `)) return names[0];
         await page.waitForTimeout(100);
     }
     assert.fail(`the caches are ${JSON.stringify(await cacheNames(page))}, not one of ${version}`);
@@ -125,27 +135,42 @@ describe('the page installed and without a network', () => {
         const session = await context.newCDPSession(page);
         const { url, errors } = await session.send('Page.getAppManifest');
         assert.equal(url, `${origin}/manifest.webmanifest`);
-        assert.deepEqual(errors, [], 'the browser\'s reading of the manifest');
+        assert.deepEqual(errors, [], "the browser's reading of the manifest");
         const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, 'manifest.webmanifest'), 'utf8'));
         assert.equal(manifest.name, await page.title());
         assert.equal(manifest.name, identity.title);
-        assert.ok(typeof manifest.short_name === 'string' && manifest.short_name.length > 0
-            && manifest.short_name.length <= 12, `short_name ${manifest.short_name}`);
-        assert.deepEqual([manifest.lang, manifest.display, manifest.start_url, manifest.scope],
-            ['hu', 'standalone', './', './']);
-        const sizes = await page.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
-            const image = new Image();
-            image.src = new URL(icon.src, document.querySelector('link[rel="manifest"]').href).href;
-            await image.decode();
-            return [icon.sizes, icon.type, `${image.naturalWidth}x${image.naturalHeight}`];
-        })), manifest.icons);
+        assert.ok(
+            typeof manifest.short_name === 'string' &&
+                manifest.short_name.length > 0 &&
+                manifest.short_name.length <= 12,
+            `short_name ${manifest.short_name}`,
+        );
+        assert.deepEqual(
+            [manifest.lang, manifest.display, manifest.start_url, manifest.scope],
+            ['hu', 'standalone', './', './'],
+        );
+        const sizes = await page.evaluate(
+            async (icons) =>
+                Promise.all(
+                    icons.map(async (icon) => {
+                        const image = new Image();
+                        image.src = new URL(icon.src, document.querySelector('link[rel="manifest"]').href).href;
+                        await image.decode();
+                        return [icon.sizes, icon.type, `${image.naturalWidth}x${image.naturalHeight}`];
+                    }),
+                ),
+            manifest.icons,
+        );
         assert.deepEqual(sizes.map(([declared]) => declared).sort(), ['192x192', '512x512']);
         for (const [declared, type, loaded] of sizes)
             assert.deepEqual([type, loaded], ['image/png', declared], `the icon of ${declared}`);
         // A test's profile is off the record, where nothing installs; any other reason is the page's.
         const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-        assert.deepEqual(installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'), [],
-            'Chromium would install it');
+        assert.deepEqual(
+            installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito'),
+            [],
+            'Chromium would install it',
+        );
         const { appId } = await session.send('Page.getAppId');
         assert.equal(appId, `${origin}/`, 'the app is its folder, whatever page was opened');
         await page.close();
@@ -156,8 +181,10 @@ describe('the page installed and without a network', () => {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         firstCache = await waitForOneCache(page, identity.version);
         assert.ok(firstCache.endsWith(` ${origin}/`), `${firstCache}: named for its scope`);
-        assert.deepEqual((await cachedFiles(page, firstCache)).sort(),
-            cachedSiteFiles.map((file) => `${origin}/${file}`));
+        assert.deepEqual(
+            (await cachedFiles(page, firstCache)).sort(),
+            cachedSiteFiles.map((file) => `${origin}/${file}`),
+        );
         await assertReads(page);
         await page.close();
     });
@@ -175,8 +202,7 @@ describe('the page installed and without a network', () => {
                 fromNetwork.push(`${request.url()} failed: ${request.failure()?.errorText}`);
         });
         page.on('response', (response) => {
-            if (!response.fromServiceWorker())
-                fromNetwork.push(response.url());
+            if (!response.fromServiceWorker()) fromNetwork.push(response.url());
         });
         await page.reload();
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
@@ -205,8 +231,10 @@ describe('the page installed and without a network', () => {
         fs.writeFileSync(path.join(next, workerFile), worker.replace(versionLine, `const version = '${nextVersion}';`));
         const index = fs.readFileSync(path.join(next, 'index.html'), 'utf8');
         assert.ok(index.includes('<main>'));
-        fs.writeFileSync(path.join(next, 'index.html'),
-            index.replace('<main>', '<main>\n<p id="releaseMark">A következő kiadás.</p>'));
+        fs.writeFileSync(
+            path.join(next, 'index.html'),
+            index.replace('<main>', '<main>\n<p id="releaseMark">A következő kiadás.</p>'),
+        );
         assert.equal(await host.start(next), origin, 'the same origin');
 
         // This visit is still served the release in the cache, while the browser fetches the
@@ -219,15 +247,21 @@ describe('the page installed and without a network', () => {
 
         const later = await openWindow(`${origin}/index.html?q=472`);
         assert.equal(await later.textContent('#releaseMark'), 'A következő kiadás.');
-        assert.deepEqual(await cacheNames(later), [newName], 'the old release\'s cache is gone');
-        assert.deepEqual((await cachedFiles(later, newName)).sort(), cachedSiteFiles.map((file) => `${origin}/${file}`));
+        assert.deepEqual(await cacheNames(later), [newName], "the old release's cache is gone");
+        assert.deepEqual(
+            (await cachedFiles(later, newName)).sort(),
+            cachedSiteFiles.map((file) => `${origin}/${file}`),
+        );
         await assertReads(later);
         await later.close();
     });
 
     test('nothing was requested off the site and no script failed', () => {
         assert.ok(requests.length > 0);
-        assert.deepEqual(requests.filter((url) => !url.startsWith(`${origin}/`)), []);
+        assert.deepEqual(
+            requests.filter((url) => !url.startsWith(`${origin}/`)),
+            [],
+        );
         assert.deepEqual(pageErrors, []);
     });
 });

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window view (build/web/site) in headless Chromium: its layout against a table of the
 // window's controls written here, the worked results by real clicks, beeps, typed text, the
-// tab order, the title, Kilépés and a phone's screen, on a local server (test-browser.mjs).
+// tab order, the title, Kilépés and a phone's screen, on a local server (browser.mjs).
 //
 // Usage: node page-test.mjs SITE_DIR [SCREENSHOT_PNG]
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -21,13 +21,8 @@ const site = siteUnderTest(siteDir);
 async function openWindow(viewport = { width: 800, height: 600 }, device = {}) {
     const page = await site.browser.newPage({ viewport, ...device });
     const requests = [];
-    const errors = [];
     page.on('request', (request) => requests.push(request.url()));
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     await page.goto(`${site.origin}/index.html`);
     try {
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
@@ -75,8 +70,22 @@ const tabOrder = [
     ...[27, 28, 29, 30, 31, 32, 33, 34, 35, 36].map((n) => `Button${n}`),
     ...[37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48].map((n) => `Button${n}`),
     ...[52, 53, 56, 57, 58].map((n) => `Button${n}`),
-    'Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Button1', 'Edit7',
-    'Button2', 'Button3', 'Button13', 'Button14', 'Button25', 'Button26', 'Button49', 'Button50',
+    'Edit1',
+    'Edit2',
+    'Edit3',
+    'Edit4',
+    'Edit5',
+    'Edit6',
+    'Button1',
+    'Edit7',
+    'Button2',
+    'Button3',
+    'Button13',
+    'Button14',
+    'Button25',
+    'Button26',
+    'Button49',
+    'Button50',
     ...[51, 54, 55, 59, 60, 61, 62].map((n) => `Button${n}`),
     'Edit8',
 ];
@@ -86,19 +95,22 @@ const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7',
 
 // Clicks the cell of this caption in this band's column, as a user does.
 async function pick(page, band, caption) {
-    const id = await page.evaluate(([left, text]) => {
-        const form = document.getElementById('Form1').getBoundingClientRect();
-        const cell = [...document.querySelectorAll('#Form1 > button')].find((button) =>
-            button.getBoundingClientRect().left - form.left === left && button.textContent === text);
-        return cell?.id ?? null;
-    }, [columnLeft[band - 1], caption]);
+    const id = await page.evaluate(
+        ([left, text]) => {
+            const form = document.getElementById('Form1').getBoundingClientRect();
+            const cell = [...document.querySelectorAll('#Form1 > button')].find(
+                (button) => button.getBoundingClientRect().left - form.left === left && button.textContent === text,
+            );
+            return cell?.id ?? null;
+        },
+        [columnLeft[band - 1], caption],
+    );
     assert.ok(id, `no cell ${caption} in band ${band}`);
     await page.click(`#${id}`);
 }
 
 async function pickAll(page, captions) {
-    for (const [index, caption] of captions.entries())
-        await pick(page, index + 1, caption);
+    for (const [index, caption] of captions.entries()) await pick(page, index + 1, caption);
 }
 
 function boxTexts(page) {
@@ -110,70 +122,95 @@ function beeps(page) {
 }
 
 describe('the window view', () => {
-    test('is laid out as the window, from the page\'s own origin, in the captions\' face', async () => {
+    test("is laid out as the window, from the page's own origin, in the captions' face", async () => {
         const { page, requests, errors } = await openWindow();
-        const seen = await page.evaluate((names) => {
-            const form = document.getElementById('Form1');
-            const origin = form.getBoundingClientRect();
-            const formStyle = getComputedStyle(form);
-            return {
-                form: [origin.width, origin.height, formStyle.backgroundColor],
-                controls: names.map((name) => {
-                    const element = document.getElementById(name);
-                    const box = element.getBoundingClientRect();
-                    const style = getComputedStyle(element);
-                    return [name, box.left - origin.left, box.top - origin.top, box.width, box.height,
-                        element.tagName === 'INPUT' ? null : element.textContent, style.color,
-                        style.backgroundColor, parseFloat(style.fontSize), style.textDecorationLine === 'underline',
-                        style.fontWeight, style.whiteSpace];
-                }),
-                counts: ['button', 'input', 'span'].map((tag) => form.querySelectorAll(`:scope > ${tag}`).length),
-                children: form.children.length,
-                positiveTabIndex: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length,
-                faceLoaded: [...document.fonts].some((face) => face.family === 'Captions' && face.status === 'loaded'),
-            };
-        }, layout.map((row) => row[0]));
-        assert.deepEqual(seen.form, [505, 400, 'rgb(128, 0, 128)']);
+        const seen = await page.evaluate(
+            (names) => {
+                const form = document.getElementById('Form1');
+                const origin = form.getBoundingClientRect();
+                const formStyle = getComputedStyle(form);
+                return {
+                    form: [origin.width, origin.height, formStyle.backgroundColor],
+                    controls: names.map((name) => {
+                        const element = document.getElementById(name);
+                        const box = element.getBoundingClientRect();
+                        const style = getComputedStyle(element);
+                        return [
+                            name,
+                            box.left - origin.left,
+                            box.top - origin.top,
+                            box.width,
+                            box.height,
+                            element.tagName === 'INPUT' ? null : element.textContent,
+                            style.color,
+                            style.backgroundColor,
+                            parseFloat(style.fontSize),
+                            style.textDecorationLine === 'underline',
+                            style.fontWeight,
+                            style.whiteSpace,
+                        ];
+                    }),
+                    counts: ['button', 'input', 'span'].map((tag) => form.querySelectorAll(`:scope > ${tag}`).length),
+                    children: form.children.length,
+                    positiveTabIndex: [...document.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0).length,
+                    faceLoaded: [...document.fonts].some(
+                        (face) => face.family === 'Captions' && face.status === 'loaded',
+                    ),
+                };
+            },
+            layout.map((row) => row[0]),
+        );
+        // The window's size as the core has it (bindings-test holds the table to the window's).
+        const table = await formTableOf(page);
+        assert.deepEqual(seen.form, [table.width, table.height, 'rgb(128, 0, 128)']);
         for (const [index, row] of layout.entries()) {
             const [name, left, top, width, height, caption, colour, background, size, underline] = row;
             const [, ...got] = seen.controls[index];
             assert.deepEqual(got.slice(0, 5), [left, top, width, height, caption], `${name}: place, size, caption`);
             assert.equal(got[5], colour, `${name}: text colour`);
-            if (background !== null)
-                assert.equal(got[6], background, `${name}: background`);
+            if (background !== null) assert.equal(got[6], background, `${name}: background`);
             assert.deepEqual(got.slice(7, 10), [size, underline, '700'], `${name}: font size, underline, bold`);
-            if (caption !== null)
-                assert.equal(got[10], 'pre', `${name}: spaces kept`);
+            if (caption !== null) assert.equal(got[10], 'pre', `${name}: spaces kept`);
         }
         assert.deepEqual(seen.counts, [62, 8, 8], 'buttons, boxes, captions');
         assert.equal(seen.children, 78);
         assert.equal(seen.positiveTabIndex, 0);
-        assert.ok(seen.faceLoaded, 'the captions\' face');
-        assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.origin}/`)), []);
+        assert.ok(seen.faceLoaded, "the captions' face");
+        assert.deepEqual(
+            requests.filter((url) => !url.startsWith(`${site.origin}/`)),
+            [],
+        );
         assert.deepEqual(errors, []);
-        if (screenshot)
-            await page.locator('#Form1').screenshot({ path: screenshot });
+        if (screenshot) await page.locator('#Form1').screenshot({ path: screenshot });
         await page.close();
     });
 
-    test('the title is the window\'s', async () => {
+    test("the title is the window's", async () => {
         const { page } = await openWindow();
         assert.equal(await page.title(), 'Rétegellenállások megjelölése ötsávos szinjellel.');
         await page.close();
     });
 
-    test('picks and OK give the window\'s texts', async () => {
+    test("picks and OK give the window's texts", async () => {
         const cases = [
-            [['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'],
-                ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm']],
-            [['Barna', 'Fekete', 'Fekete', 'Barna'],
-                ['Barna', 'Fekete', 'Fekete', 'Barna', '', '1000.000', '', 'Ohm']],
+            [
+                ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna'],
+                ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm'],
+            ],
+            [
+                ['Barna', 'Fekete', 'Fekete', 'Barna'],
+                ['Barna', 'Fekete', 'Fekete', 'Barna', '', '1000.000', '', 'Ohm'],
+            ],
             [[], ['', '', '', '', '', '  0.000', '', 'Ohm']],
         ];
         for (const [captions, shown] of cases) {
             const { page } = await openWindow();
             await pickAll(page, captions);
-            assert.deepEqual((await boxTexts(page)).slice(0, captions.length), captions, `${captions}: the bands' boxes`);
+            assert.deepEqual(
+                (await boxTexts(page)).slice(0, captions.length),
+                captions,
+                `${captions}: the bands' boxes`,
+            );
             await page.click('#Button1');
             assert.deepEqual(await boxTexts(page), shown, `${captions} and OK`);
             assert.equal(await beeps(page), 0);
@@ -207,7 +244,16 @@ describe('the window view', () => {
         await pick(page, 4, 'Barna');
         await pick(page, 5, 'Barna');
         await page.click('#Button1');
-        assert.deepEqual(await boxTexts(page), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm']);
+        assert.deepEqual(await boxTexts(page), [
+            'Sárga',
+            'Ibolya',
+            'Fekete',
+            'Barna',
+            'Barna',
+            '  4.700',
+            ' 1    %',
+            'kOhm',
+        ]);
         await page.close();
     });
 
@@ -217,18 +263,30 @@ describe('the window view', () => {
         await page.fill('#Edit1', 'gépelt');
         await page.fill('#Edit7', 'tűrés');
         await page.click('#Button1');
-        assert.deepEqual(await boxTexts(page), ['gépelt', 'Fekete', 'Fekete', 'Barna', '', '1000.000', 'tűrés', 'Ohm'],
-            'a band box and, without a tolerance, the tolerance box keep typed text');
+        assert.deepEqual(
+            await boxTexts(page),
+            ['gépelt', 'Fekete', 'Fekete', 'Barna', '', '1000.000', 'tűrés', 'Ohm'],
+            'a band box and, without a tolerance, the tolerance box keep typed text',
+        );
         await pick(page, 1, 'Barna');
         assert.equal(await page.inputValue('#Edit1'), 'Barna', 'the same colour again writes its box');
         await page.fill('#Edit8', 'gépelt');
         await pick(page, 5, 'Vörös');
         await page.click('#Button1');
-        assert.deepEqual(await boxTexts(page), ['Barna', 'Fekete', 'Fekete', 'Barna', 'Vörös', '1000.000', ' 2    %', 'Ohm']);
+        assert.deepEqual(await boxTexts(page), [
+            'Barna',
+            'Fekete',
+            'Fekete',
+            'Barna',
+            'Vörös',
+            '1000.000',
+            ' 2    %',
+            'Ohm',
+        ]);
         await page.close();
     });
 
-    test('Tab visits the skip link, then the 70 controls in the window\'s order, never a caption', async () => {
+    test("Tab visits the skip link, then the 70 controls in the window's order, never a caption", async () => {
         const { page } = await openWindow();
         const visited = [];
         for (let step = 0; step <= tabOrder.length; ++step) {
@@ -239,7 +297,7 @@ describe('the window view', () => {
         await page.close();
     });
 
-    test('on a phone: nothing scrolls sideways, cells of a thumb\'s size, taps pick', async () => {
+    test("on a phone: nothing scrolls sideways, cells of a thumb's size, taps pick", async () => {
         const { page } = await openWindow({ width: 360, height: 740 }, { isMobile: true, hasTouch: true });
         const seen = await page.evaluate(() => {
             const rects = [...document.querySelectorAll('#Form1 > *')].map((element) => {
@@ -252,8 +310,10 @@ describe('the window view', () => {
         for (const rect of seen.rects) {
             assert.ok(rect.left >= 0 && rect.right <= 360, `${rect.name} across the screen's edge`);
             if (/^Button/.test(rect.name)) {
-                assert.ok(rect.right - rect.left >= 24 && rect.bottom - rect.top >= 24,
-                    `${rect.name} is ${rect.right - rect.left} x ${rect.bottom - rect.top}`);
+                assert.ok(
+                    rect.right - rect.left >= 24 && rect.bottom - rect.top >= 24,
+                    `${rect.name} is ${rect.right - rect.left} x ${rect.bottom - rect.top}`,
+                );
             }
         }
         // The grid's rows overlap by a pixel in the window too; the buttons moved under the grid
@@ -265,8 +325,13 @@ describe('the window view', () => {
             }
         }
         // Sárga, Ibolya, Fekete, Barna, Barna and OK, by the cells' names in the window.
-        const taps = [['Button7', 'Sárga'], ['Button22', 'Ibolya'], ['Button27', 'Fekete'], ['Button40', 'Barna'],
-            ['Button52', 'Barna']];
+        const taps = [
+            ['Button7', 'Sárga'],
+            ['Button22', 'Ibolya'],
+            ['Button27', 'Fekete'],
+            ['Button40', 'Barna'],
+            ['Button52', 'Barna'],
+        ];
         for (const [name, caption] of taps) {
             assert.equal(await page.textContent(`#${name}`), caption);
             await page.tap(`#${name}`);
@@ -274,9 +339,17 @@ describe('the window view', () => {
         await page.tap('#Button2');
         assert.equal(await beeps(page), 1, 'a tapped inactive cell beeps');
         await page.tap('#Button1');
-        assert.deepEqual(await boxTexts(page), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm']);
-        if (screenshot)
-            await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });
+        assert.deepEqual(await boxTexts(page), [
+            'Sárga',
+            'Ibolya',
+            'Fekete',
+            'Barna',
+            'Barna',
+            '  4.700',
+            ' 1    %',
+            'kOhm',
+        ]);
+        if (screenshot) await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });
         await page.close();
     });
 
@@ -289,15 +362,16 @@ describe('the window view', () => {
 
         const [popup] = await Promise.all([
             page.waitForEvent('popup'),
-            page.evaluate(() => { window.open('index.html', 'window', 'popup'); }),
+            page.evaluate(() => {
+                window.open('index.html', 'window', 'popup');
+            }),
         ]);
         await popup.waitForSelector('#Form1[data-ready="true"]', { state: 'attached' });
         // The click closes the page it is on, which can end the driver's click before it returns.
         const closed = popup.waitForEvent('close');
         await popup.click('#Button50', { noWaitAfter: true }).catch(async (error) => {
             await Promise.race([closed, new Promise((resolve) => setTimeout(resolve, 5000))]);
-            if (!popup.isClosed())
-                throw error;
+            if (!popup.isClosed()) throw error;
         });
         await closed;
         assert.equal(popup.isClosed(), true);

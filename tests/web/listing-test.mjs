@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { describe, test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { answered as viewAnswered, keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod, screenshot] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -22,8 +22,11 @@ const site = siteUnderTest(siteDir);
 
 // The native szinkod's JSON of these arguments.
 function nativeJson(args) {
-    const ran = spawnSync(nativeSzinkod, args, { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' },
-        maxBuffer: 1 << 28 });
+    const ran = spawnSync(nativeSzinkod, args, {
+        encoding: 'utf8',
+        env: { ...process.env, LC_ALL: 'C' },
+        maxBuffer: 1 << 28,
+    });
     assert.equal(ran.status, 0, `szinkod ${args.join(' ')}: ${ran.stderr}`);
     return JSON.parse(ran.stdout);
 }
@@ -38,14 +41,9 @@ function readingKey(colours, reversed) {
 async function openView(search, { viewport = { width: 1000, height: 900 }, ...device } = {}) {
     const page = await site.browser.newPage({ viewport, locale: 'hu-HU', ...device });
     const seen = { errors: [], offSite: [], workers: [] };
-    page.on('console', (message) => {
-        if (message.type() === 'error')
-            seen.errors.push(message.text());
-    });
-    page.on('pageerror', (error) => seen.errors.push(error.message));
+    keepErrors(page, seen.errors);
     page.on('request', (request) => {
-        if (!request.url().startsWith(`${site.origin}/`))
-            seen.offSite.push(request.url());
+        if (!request.url().startsWith(`${site.origin}/`)) seen.offSite.push(request.url());
     });
     page.on('worker', (worker) => seen.workers.push(worker.url()));
     await page.addInitScript(() => {
@@ -61,17 +59,17 @@ async function openView(search, { viewport = { width: 1000, height: 900 }, ...de
     return { page, seen };
 }
 
-// Waits for the view's latest answer: the answer's region is busy until it is shown.
-async function answered(page, timeout = 30000) {
-    await page.waitForFunction(() => !document.getElementById('answer').parentElement.hasAttribute('aria-busy'),
-        null, { timeout });
-}
+// The view's latest answer, given longer than the other views' answers: a long listing's pages.
+const answered = (page, timeout = 30000) => viewAnswered(page, timeout);
 
 // The listing's page as shown: its readings (as readingKey has them), its range, its controls.
 function listingShown(page) {
     return page.evaluate(() => ({
         readings: [...document.querySelectorAll('#details .candidate')].map((item) => ({
-            colours: item.querySelector('.colours').textContent.replace(/ \(.*\)$/, '').split(' '),
+            colours: item
+                .querySelector('.colours')
+                .textContent.replace(/ \(.*\)$/, '')
+                .split(' '),
             reversed: / \(.*\)$/.test(item.querySelector('.colours').textContent),
         })),
         answer: document.getElementById('answer').textContent,
@@ -80,7 +78,8 @@ function listingShown(page) {
         field: document.querySelector('#details .pageNumber')?.value ?? null,
         start: document.querySelector('#details .candidates')?.getAttribute('start') ?? null,
         ofPages: document.querySelector('#details .jump')?.textContent ?? null,
-        disabled: [...document.querySelectorAll('#details .turn')].filter((button) => button.disabled)
+        disabled: [...document.querySelectorAll('#details .turn')]
+            .filter((button) => button.disabled)
             .map((button) => button.textContent),
         focused: document.activeElement?.textContent?.slice(0, 40) ?? null,
         focusedClass: document.activeElement?.className ?? null,
@@ -111,8 +110,7 @@ describe('a long listing', () => {
             assert.equal(view.readings.length, last - first + 1, `page ${number}'s readings`);
             assert.ok(view.answer.startsWith('260 lehetséges olvasat'), `page ${number}: "${view.answer}"`);
             collected.push(...view.readings.map((reading) => readingKey(reading.colours, reading.reversed)));
-            if (number === 1)
-                assert.deepEqual(view.disabled, ['Első', 'Előző']);
+            if (number === 1) assert.deepEqual(view.disabled, ['Első', 'Előző']);
             if (number === pages) {
                 assert.deepEqual(view.disabled, ['Következő', 'Utolsó']);
                 break;
@@ -122,7 +120,7 @@ describe('a long listing', () => {
         }
         const expected = reference.readings.map((reading) => readingKey(reading.colours, reading.reversed));
         assert.equal(new Set(collected).size, collected.length, 'no reading twice');
-        assert.deepEqual(collected, expected, 'every reading, in szinkod\'s order');
+        assert.deepEqual(collected, expected, "every reading, in szinkod's order");
 
         // The way back, and a page by its number.
         await turn(page, 'Első').click();
@@ -133,8 +131,10 @@ describe('a long listing', () => {
         await answered(page);
         let view = await listingShown(page);
         assert.equal(view.range, '151–200. olvasat, összesen 260');
-        assert.deepEqual(view.readings.map((reading) => readingKey(reading.colours, reading.reversed)),
-            expected.slice(150, 200));
+        assert.deepEqual(
+            view.readings.map((reading) => readingKey(reading.colours, reading.reversed)),
+            expected.slice(150, 200),
+        );
         await turn(page, 'Előző').click();
         await answered(page);
         assert.equal((await listingShown(page)).range, '101–150. olvasat, összesen 260');
@@ -183,10 +183,16 @@ describe('a long listing', () => {
         view = await listingShown(page);
         assert.equal(view.range, '51–100. olvasat, összesen 260');
         assert.equal(view.focused, 'Következő', 'the focus stays on Next');
-        assert.equal(await page.locator('#details .candidates').evaluate((list) => list.scrollTop), 0,
-            'a new page shows from its first reading');
-        assert.equal(await page.locator('#details .range').getAttribute('role'), 'status',
-            'the range is said as it changes');
+        assert.equal(
+            await page.locator('#details .candidates').evaluate((list) => list.scrollTop),
+            0,
+            'a new page shows from its first reading',
+        );
+        assert.equal(
+            await page.locator('#details .range').getAttribute('role'),
+            'status',
+            'the range is said as it changes',
+        );
         await page.keyboard.press('Tab');
         assert.equal((await listingShown(page)).focused, 'Utolsó');
         await page.keyboard.press('Space');
@@ -210,36 +216,61 @@ describe('a long listing', () => {
     });
 });
 
-describe('readings away from the page\'s thread', () => {
+describe("readings away from the page's thread", () => {
     test('? in six bands: no long task, and the window answers meanwhile', async () => {
         const { page, seen } = await openView('?lang=en');
-        assert.ok(seen.workers.some((url) => url.endsWith('/reading-worker.js')), `workers: ${seen.workers}`);
+        assert.ok(
+            seen.workers.some((url) => url.endsWith('/reading-worker.js')),
+            `workers: ${seen.workers}`,
+        );
         await page.fill('#typed', '? ? ? ? ? ?');
         const asked = await page.evaluate(() => performance.now());
         await page.press('#typed', 'Enter');
         // The window's cell while the listing is read.
-        await page.locator('#Form1 > button', { hasText: /^Sárga$/ }).first().click();
+        await page
+            .locator('#Form1 > button', { hasText: /^Sárga$/ })
+            .first()
+            .click();
         assert.equal(await page.inputValue('#Edit1'), 'Sárga');
-        assert.equal(await page.locator('#answer').evaluate((answer) => answer.parentElement.getAttribute('aria-busy')),
-            'true', 'the window answered before the listing did');
+        assert.equal(
+            await page.locator('#answer').evaluate((answer) => answer.parentElement.getAttribute('aria-busy')),
+            'true',
+            'the window answered before the listing did',
+        );
         await answered(page);
         const view = await listingShown(page);
         assert.equal(view.answer, '1,053,000 possible readings (155,844 standard)');
         assert.equal(view.range, 'Readings 1–50 of 1,053,000');
         assert.equal(view.ofPages, 'Page  of 21,060 Show');
         const reference = nativeJson(['--json', '--', '?', '?', '?', '?', '?', '?']);
-        assert.deepEqual(view.readings.map((reading) => reading.colours.join(' ')),
-            reference.readings.map((reading) => reading.colours.join(' ')));
+        assert.deepEqual(
+            view.readings.map((reading) => reading.colours.join(' ')),
+            reference.readings.map((reading) => reading.colours.join(' ')),
+        );
         // The last page, straight away.
-        await page.getByRole('navigation', { name: 'Pages of the readings' }).getByRole('button', { name: 'Last' })
+        await page
+            .getByRole('navigation', { name: 'Pages of the readings' })
+            .getByRole('button', { name: 'Last' })
             .click();
         await answered(page);
         assert.equal((await listingShown(page)).range, 'Readings 1,052,951–1,053,000 of 1,053,000');
         if (process.env.LONG_TASKS)
-            console.log(JSON.stringify(await page.evaluate((since) => ({ now: performance.now() - since,
-                tasks: window.longTasks.map((task) => ({ ...task, start: task.start - since })) }), asked)));
-        const longest = await page.evaluate((since) => Math.max(0, ...window.longTasks
-            .filter((task) => task.start >= since).map((task) => task.duration)), asked);
+            console.log(
+                JSON.stringify(
+                    await page.evaluate(
+                        (since) => ({
+                            now: performance.now() - since,
+                            tasks: window.longTasks.map((task) => ({ ...task, start: task.start - since })),
+                        }),
+                        asked,
+                    ),
+                ),
+            );
+        const longest = await page.evaluate(
+            (since) =>
+                Math.max(0, ...window.longTasks.filter((task) => task.start >= since).map((task) => task.duration)),
+            asked,
+        );
         assert.ok(longest < 100, `the longest task on the page's thread took ${longest} ms`);
         assert.deepEqual(seen.errors, []);
         await page.close();
@@ -255,7 +286,9 @@ describe('readings away from the page\'s thread', () => {
             await band(number).getByRole('radio', { name: 'nem tudom (?)' }).click();
         const last = ['Barna', 'Fekete', 'Fekete', 'Barna', 'Barna', 'Barna'];
         for (const [index, caption] of last.entries())
-            await band(index + 1).getByRole('radio', { name: caption, exact: true }).click();
+            await band(index + 1)
+                .getByRole('radio', { name: caption, exact: true })
+                .click();
         await answered(page);
         const reference = nativeJson(['--json', '--', ...last]);
         const shown = await page.evaluate(() => ({
@@ -283,7 +316,7 @@ describe('readings away from the page\'s thread', () => {
         await page.press('#typed', 'Enter');
         await answered(page);
         assert.equal(await page.locator('#answer').textContent(), '4K7J, 4,7 kΩ, 5 %');
-        assert.equal(seen.workers.length, 2, 'the long reading\'s worker was put aside for a new one');
+        assert.equal(seen.workers.length, 2, "the long reading's worker was put aside for a new one");
         // The new worker reads the next listing as the first did.
         await page.fill('#typed', lookAlikes);
         await page.press('#typed', 'Enter');
@@ -295,9 +328,17 @@ describe('readings away from the page\'s thread', () => {
 
     // A browser without module workers, and a worker script that does not load.
     for (const [name, prepare] of [
-        ['without workers', (page) => page.addInitScript(() => { delete window.Worker; })],
-        ['with a worker that does not start', (page) => page.route('**/reading-worker.js',
-            (route) => route.fulfill({ status: 404, body: '' }))],
+        [
+            'without workers',
+            (page) =>
+                page.addInitScript(() => {
+                    delete window.Worker;
+                }),
+        ],
+        [
+            'with a worker that does not start',
+            (page) => page.route('**/reading-worker.js', (route) => route.fulfill({ status: 404, body: '' })),
+        ],
     ]) {
         test(`${name}, the page reads on its own`, async () => {
             const page = await site.browser.newPage({ locale: 'hu-HU' });
@@ -327,9 +368,12 @@ describe('readings away from the page\'s thread', () => {
     });
 });
 
-test('a long listing on a phone\'s screen', async () => {
-    const { page } = await openView(`?q=${encodeURIComponent(lookAlikes)}`,
-        { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true });
+test("a long listing on a phone's screen", async () => {
+    const { page } = await openView(`?q=${encodeURIComponent(lookAlikes)}`, {
+        viewport: { width: 360, height: 740 },
+        isMobile: true,
+        hasTouch: true,
+    });
     await turn(page, 'Következő').tap();
     await answered(page);
     await page.locator('#details .pages').scrollIntoViewIfNeeded();

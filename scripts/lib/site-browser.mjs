@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page's tests in headless Chromium share: the site served from a local server of its
-// own, on 127.0.0.1 (a secure context, as an HTTPS host is), and the browser.
-// CHROMIUM names the browser; else chromium on PATH.
+// The site served from a local server of its own, on 127.0.0.1 (a secure context, as an HTTPS
+// host is), and headless Chromium: what the web tests (tests/web/browser.mjs) and the page's
+// benchmark (bench/web-bench.mjs) both start. CHROMIUM names the browser; else chromium on PATH.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const types = {
-    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
-    '.mjs': 'text/javascript', '.wasm': 'application/wasm', '.woff': 'font/woff', '.png': 'image/png',
-    '.svg': 'image/svg+xml', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css',
+    '.js': 'text/javascript',
+    '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.woff': 'font/woff',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+    '.json': 'application/json',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // A static server of the folder `root`, as any plain host serves it.
@@ -38,8 +44,7 @@ export async function startServer(root) {
 }
 
 function chromiumPath() {
-    if (process.env.CHROMIUM)
-        return process.env.CHROMIUM;
+    if (process.env.CHROMIUM) return process.env.CHROMIUM;
     return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
@@ -50,19 +55,4 @@ export function launchBrowser() {
         headless: true,
         args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
     });
-}
-
-// For a test file: the site in `siteDir` served and the browser started before its tests, both
-// closed after them. The object's origin and browser are set once the tests begin.
-export function siteUnderTest(siteDir) {
-    const site = { server: null, origin: null, browser: null };
-    before(async () => {
-        Object.assign(site, await startServer(path.resolve(siteDir)));
-        site.browser = await launchBrowser();
-    });
-    after(async () => {
-        await site.browser?.close();
-        site.server?.close();
-    });
-    return site;
 }

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { isDeepStrictEqual } from 'node:util';
 import { test } from 'node:test';
-import { siteUnderTest } from './test-browser.mjs';
+import { keepErrors, siteUnderTest } from './browser.mjs';
 
 const [siteDir, nativeSzinkod] = process.argv.slice(2);
 if (!nativeSzinkod) {
@@ -34,8 +34,20 @@ function generator(start) {
 }
 
 // The window as its user sees it: the colours by grid row, and which rows each band offers.
-const captions = ['Ezüst', 'Arany', 'Fekete', 'Barna', 'Vörös', 'Narancs', 'Sárga', 'Zöld', 'Kék', 'Ibolya',
-    'Szürke', 'Fehér'];
+const captions = [
+    'Ezüst',
+    'Arany',
+    'Fekete',
+    'Barna',
+    'Vörös',
+    'Narancs',
+    'Sárga',
+    'Zöld',
+    'Kék',
+    'Ibolya',
+    'Szürke',
+    'Fehér',
+];
 const offeredRows = [
     [3, 4, 5, 6, 7, 8, 9, 10, 11],
     [2, 3, 4, 5, 6, 7, 8, 9, 10, 11],
@@ -56,16 +68,11 @@ function userRun(random, count) {
         const roll = random();
         const band = 1 + Math.floor(random() * 5);
         const inactiveRows = [...captions.keys()].filter((row) => !offeredRows[band - 1].includes(row));
-        if (roll < 0.02)
-            steps.push({ kind: 'restart' });
-        else if (roll < 0.45)
-            steps.push({ kind: 'pick', band, row: any(offeredRows[band - 1]) });
-        else if (roll < 0.6 && inactiveRows.length > 0)
-            steps.push({ kind: 'pick', band, row: any(inactiveRows) });
-        else if (roll < 0.8)
-            steps.push({ kind: 'ok' });
-        else
-            steps.push({ kind: 'type', box: any(boxNames), text: any(typedTexts) });
+        if (roll < 0.02) steps.push({ kind: 'restart' });
+        else if (roll < 0.45) steps.push({ kind: 'pick', band, row: any(offeredRows[band - 1]) });
+        else if (roll < 0.6 && inactiveRows.length > 0) steps.push({ kind: 'pick', band, row: any(inactiveRows) });
+        else if (roll < 0.8) steps.push({ kind: 'ok' });
+        else steps.push({ kind: 'type', box: any(boxNames), text: any(typedTexts) });
     }
     return steps;
 }
@@ -75,10 +82,8 @@ function describeStep(step) {
         const inactive = offeredRows[step.band - 1].includes(step.row) ? '' : ' (inactive)';
         return `the cell of ${captions[step.row]}'s row in band ${step.band}${inactive}`;
     }
-    if (step.kind === 'ok')
-        return 'OK';
-    if (step.kind === 'restart')
-        return 'the page loaded again';
+    if (step.kind === 'ok') return 'OK';
+    if (step.kind === 'restart') return 'the page loaded again';
     return `"${step.text}" typed into ${step.box}`;
 }
 
@@ -107,10 +112,8 @@ class WindowModel {
         } else if (step.kind === 'ok') {
             const reading = readingOf(this.picks);
             this.boxes[5] = reading.value;
-            if (reading.tolerance !== '')
-                this.boxes[6] = reading.tolerance;
-            if (reading.unit !== '')
-                this.boxes[7] = reading.unit;
+            if (reading.tolerance !== '') this.boxes[6] = reading.tolerance;
+            if (reading.unit !== '') this.boxes[7] = reading.unit;
         } else {
             this.boxes[boxNames.indexOf(step.box)] = step.text;
         }
@@ -137,7 +140,11 @@ function oracleReadings(steps) {
     for (const [key, words] of wanted) {
         const reading = JSON.parse(execFileSync(nativeSzinkod, ['--json', '--', ...words], { encoding: 'utf8' }));
         assert.equal(reading.fromOtherEnd, false, `szinkod read ${key} from the other end`);
-        assert.deepEqual(reading.colours, words.map((word) => (word === '-' ? null : word)), `szinkod's colours of ${key}`);
+        assert.deepEqual(
+            reading.colours,
+            words.map((word) => (word === '-' ? null : word)),
+            `szinkod's colours of ${key}`,
+        );
         readings.set(key, reading);
     }
     return { readingOf: (picks) => readings.get(wordsOf(picks).join(' ')), unpickedCount };
@@ -151,8 +158,7 @@ test(`a run of ${stepCount} clicks and typings (seed ${seed}) keeps the boxes an
 
     const page = await site.browser.newPage({ viewport: { width: 800, height: 600 } });
     page.setDefaultTimeout(5000);
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = keepErrors(page);
     async function openWindow() {
         await page.goto(`${site.origin}/index.html`);
         await page.waitForSelector('#Form1[data-ready="true"]', { state: 'attached', timeout: 10000 });
@@ -164,8 +170,13 @@ test(`a run of ${stepCount} clicks and typings (seed ${seed}) keeps the boxes an
         const form = document.getElementById('Form1').getBoundingClientRect();
         return [...document.querySelectorAll('#Form1 > button')].map((button) => {
             const box = button.getBoundingClientRect();
-            return { id: button.id, left: box.left - form.left, top: box.top - form.top, text: button.textContent,
-                centre: [box.left + box.width / 2, box.top + box.height / 2] };
+            return {
+                id: button.id,
+                left: box.left - form.left,
+                top: box.top - form.top,
+                text: button.textContent,
+                centre: [box.left + box.width / 2, box.top + box.height / 2],
+            };
         });
     });
     const cellAt = new Map();
@@ -184,24 +195,29 @@ test(`a run of ${stepCount} clicks and typings (seed ${seed}) keeps the boxes an
     // The mouse at a cell's centre, as a user clicks: the page does not move while it runs.
     const model = new WindowModel();
     for (const [index, step] of steps.entries()) {
-        if (step.kind === 'pick')
-            await page.mouse.click(...cellAt.get(`${step.band}/${step.row}`));
-        else if (step.kind === 'ok')
-            await page.mouse.click(...ok);
-        else if (step.kind === 'restart')
-            await openWindow();
-        else
-            await page.fill(`#${step.box}`, step.text);
+        if (step.kind === 'pick') await page.mouse.click(...cellAt.get(`${step.band}/${step.row}`));
+        else if (step.kind === 'ok') await page.mouse.click(...ok);
+        else if (step.kind === 'restart') await openWindow();
+        else await page.fill(`#${step.box}`, step.text);
         model.apply(step, readingOf);
-        const seen = await page.evaluate((names) => ({
-            boxes: names.map((name) => document.getElementById(name).value),
-            beeps: Number(document.getElementById('Form1').dataset.beeps),
-        }), boxNames);
+        const seen = await page.evaluate(
+            (names) => ({
+                boxes: names.map((name) => document.getElementById(name).value),
+                beeps: Number(document.getElementById('Form1').dataset.beeps),
+            }),
+            boxNames,
+        );
         const expected = { boxes: model.boxes, beeps: model.beeps };
         if (!isDeepStrictEqual(seen, expected)) {
-            const recent = steps.slice(Math.max(0, index - 9), index + 1)
-                .map((s, at) => `  ${Math.max(0, index - 9) + at + 1}. ${describeStep(s)}`).join('\n');
-            assert.deepEqual(seen, expected, `seed ${seed}, step ${index + 1} of ${stepCount}; the last steps:\n${recent}`);
+            const recent = steps
+                .slice(Math.max(0, index - 9), index + 1)
+                .map((s, at) => `  ${Math.max(0, index - 9) + at + 1}. ${describeStep(s)}`)
+                .join('\n');
+            assert.deepEqual(
+                seen,
+                expected,
+                `seed ${seed}, step ${index + 1} of ${stepCount}; the last steps:\n${recent}`,
+            );
         }
     }
     assert.deepEqual(errors, []);
