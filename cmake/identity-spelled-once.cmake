@@ -41,15 +41,14 @@ endfunction()
 
 set(prose ":(glob,exclude)**/*.md" ":(exclude)po/")
 set(npm ":(glob,exclude)**/package.json" ":(glob,exclude)**/package-lock.json")
-# The page's offline test names the release's cache itself until it reads identity.txt.
-set(page_tests ":(exclude)web/offline-test.mjs")
+
 # The names as they are, with what git grep -E would read otherwise escaped.
 foreach(name APP_COMMAND APP_ID VERSION)
     string(REGEX REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1" ${name}_pattern "${${name}}")
 endforeach()
 
 spelled_at_homes_only("window's command" "${APP_COMMAND_pattern}"
-                      ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose} ${npm} ${page_tests})
+                      ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose})
 spelled_at_homes_only("application ID" "${APP_ID_pattern}" ":(exclude)cmake/Identity.cmake" ":(exclude)debian/" ${prose}
                       ${npm})
 spelled_at_homes_only("version" "(^|[^0-9.])${VERSION_pattern}([^0-9]|$)" ":(exclude)CMakeLists.txt"

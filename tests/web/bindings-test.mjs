@@ -15,9 +15,10 @@ import { after, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parityCommandLines, parityListFile, shellWords } from './parity-command-lines.mjs';
 
-const [bindingsJs, identityTxt, nativeSzinkod] = process.argv.slice(2);
-if (!nativeSzinkod) {
-    console.error('usage: node bindings-test.mjs BINDINGS_JS IDENTITY_TXT NATIVE_SZINKOD');
+// The identity comes from the build (cmake/Identity.cmake), as arguments.
+const [bindingsJs, nativeSzinkod, title, version] = process.argv.slice(2);
+if (!version) {
+    console.error('usage: node bindings-test.mjs BINDINGS_JS NATIVE_SZINKOD TITLE VERSION');
     process.exit(2);
 }
 
@@ -41,13 +42,7 @@ const windowModuleBinary = fs.readFileSync(path.join(siteDir, 'window-module.was
 const newWindowState = async () => windowStateOf(await loadWindowModule({ wasmBinary: windowModuleBinary }));
 
 const table = core.formTable();
-const identity = Object.fromEntries(
-    fs
-        .readFileSync(identityTxt, 'utf8')
-        .trim()
-        .split('\n')
-        .map((line) => line.split(/=(.*)/s).slice(0, 2)),
-);
+const identity = { title, version };
 // A colour's index by its caption, as the grid's cells name it.
 function colourNamed(caption) {
     const cell = table.controls.find((control) => control.colourName === caption);

@@ -14,22 +14,17 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { keepErrors, launchBrowser, serve } from './browser.mjs';
 
-const [siteDir, siteFilesList, identityFile] = process.argv.slice(2);
-if (!identityFile) {
-    console.error('usage: node offline-test.mjs SITE_DIR SITE_FILES_LIST IDENTITY_TXT');
+// The identity comes from the build (cmake/Identity.cmake), as arguments.
+const [siteDir, siteFilesList, command, title, version] = process.argv.slice(2);
+if (!version) {
+    console.error('usage: node offline-test.mjs SITE_DIR SITE_FILES_LIST COMMAND TITLE VERSION');
     process.exit(2);
 }
 const siteFiles = fs
     .readFileSync(siteFilesList, 'utf8')
     .split('\n')
     .filter((line) => line !== '');
-const identity = Object.fromEntries(
-    fs
-        .readFileSync(identityFile, 'utf8')
-        .split('\n')
-        .filter((line) => line !== '')
-        .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]),
-);
+const identity = { command, title, version };
 
 // The site's host: a folder served on one port, stopped (the network gone) and started again,
 // perhaps with another folder, on the same port, so that the origin and its worker stay.
