@@ -53,8 +53,11 @@ _szinkod() {
         --) ended=1 ;;
         --encode) encoding=1 ;;
         --help | -h | --version) finished=1 ;;
-        --bands) ((i + 1 != COMP_CWORD)) && ((i += 1)) ;;
-        =) [[ ${COMP_WORDS[i - 1]} == --bands ]] && ((i + 1 != COMP_CWORD)) && ((i += 1)) ;;
+        --bands)
+            # Its count is no band: the next word, or the one after an =.
+            [[ ${COMP_WORDS[i + 1]-} == = ]] && ((i += 1))
+            ((i + 1 != COMP_CWORD)) && ((i += 1))
+            ;;
         - | [^-]* | -[0-9.,]*) ((bands += 1)) ;;
         esac
         given+="$word "

@@ -86,6 +86,7 @@ cases=(
     "szinkod sárga ibolya --json fekete barna barna barna  =>"
     "szinkod -- sárga ibolya fekete barna barna barna  =>"
     "szinkod --bands 6 sárga ibolya fekete barna barna  => $all_colours - \\?"
+    "szinkod --bands = 6 sárga ibolya fekete barna barna  => $all_colours - \\?"
 )
 
 for locale in C.UTF-8 C; do

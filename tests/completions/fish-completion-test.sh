@@ -57,6 +57,8 @@ cases=(
     "szinkod barna/? => barna/?"
     "szinkod sárga ibolya fekete barna barna  => $all_colours - ?"
     "szinkod sárga ibolya fekete barna barna barna  =>"
+    "szinkod --bands 6 sárga ibolya fekete barna barna  => $all_colours - ?"
+    "szinkod --bands=6 sárga ibolya fekete barna barna  => $all_colours - ?"
     "szinkod -- sárga ibolya fekete barna barna barna  =>"
 )
 check_cases offered "${cases[@]}"

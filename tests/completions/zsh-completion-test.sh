@@ -45,6 +45,7 @@ cases=(
     "szinkod barna/vö => barna/vörös"
     "szinkod barna/? => barna/\\?"
     "szinkod sárga ibolya fekete barna barna barna  =>"
+    "szinkod --bands=6 sárga ibolya fekete barna barna  => $all_colours - \\?"
 )
 check_cases offered "${cases[@]}"
 check_program_reads "$program"
