@@ -32,10 +32,17 @@ _szinkod() {
     elif [[ $prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --bands ]]; then
         prev=--bands
     fi
+    local count
     if [[ $prev == --bands ]]; then
-        local count
         for count in 3 4 5 6; do
             [[ $count == "$cur"* ]] && COMPREPLY+=("$count")
+        done
+        return 0
+    fi
+    # Where COMP_WORDBREAKS holds no =, --bands=N is one word.
+    if [[ $cur == --bands=* ]]; then
+        for count in 3 4 5 6; do
+            [[ --bands=$count == "$cur"* ]] && COMPREPLY+=("--bands=$count")
         done
         return 0
     fi

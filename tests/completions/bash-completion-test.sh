@@ -49,11 +49,13 @@ cases=(
     "szinkod --he => --help"
     "szinkod --help  =>"
     "szinkod --version  =>"
-    # --bands takes a count, also as --bands=N, which bash gives as three words.
+    # --bands takes a count, also as --bands=N, which bash gives as three words (one where
+    # COMP_WORDBREAKS has no =).
     "szinkod --bands  => 3 4 5 6"
     "szinkod --bands 5 => 5"
     "szinkod --bands = => 3 4 5 6"
     "szinkod --bands = 4 => 4"
+    "szinkod --bands= => --bands=3 --bands=4 --bands=5 --bands=6"
     "szinkod --bands 4 --encode  =>"
     "szinkod --bands = 4 --encode  =>"
     # --encode's value and percentages have no list.
