@@ -1,9 +1,10 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2154 # script_name and record_failure are common.sh's
+# shellcheck disable=SC2154,SC2034 # common.sh's names; colours and all_colours are the tests'
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell completion tests (tests/completions), after common.sh: a table of cases,
 # each the line typed up to the cursor and the words the shell should offer there.
 #
+#   colours, all_colours           every colour name offered, as an array and as one line
 #   check_cases FUNCTION CASE...   each CASE is "LINE => WORD..." ("LINE =>" where nothing
 #                                  is offered); FUNCTION LINE prints the words offered, one a
 #                                  line, in any order. A failure is recorded for each case whose
@@ -13,6 +14,11 @@
 #   require_shell SHELL            exits 77, CTest's skip, where SHELL is not installed
 #   find_szinkod                   sets program to the szinkod to run: $SZINKOD, or the one
 #                                  on PATH
+
+colours=(ezüst arany fekete barna vörös narancs sárga zöld kék ibolya szürke fehér rózsaszín
+    silver gold black brown red orange yellow green blue violet grey gray white pink purple piros
+    lila narancssárga)
+all_colours=${colours[*]}
 
 offered_words=()
 

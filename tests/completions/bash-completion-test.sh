@@ -33,10 +33,6 @@ offered() {
     if [ ${#COMPREPLY[@]} -gt 0 ]; then printf '%s\n' "${COMPREPLY[@]}"; fi
 }
 
-colours=(ezüst arany fekete barna vörös narancs sárga zöld kék ibolya szürke fehér rózsaszín
-    silver gold black brown red orange yellow green blue violet grey gray white pink purple piros
-    lila narancssárga)
-all_colours=${colours[*]}
 cases=(
     # Options where a word begins with -, with - itself, a band not picked; --help and
     # --version alone; none twice; none after --.

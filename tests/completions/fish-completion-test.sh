@@ -28,10 +28,6 @@ offered() {
     PATH=$(dirname "$program"):$PATH fish --no-config -c 'set fish_complete_path $argv[1]; complete -C $argv[2]' "$folder" "$1" | cut -f 1
 }
 
-colours=(ezüst arany fekete barna vörös narancs sárga zöld kék ibolya szürke fehér rózsaszín
-    silver gold black brown red orange yellow green blue violet grey gray white pink purple piros
-    lila narancssárga)
-all_colours=${colours[*]}
 # fish keeps only words that match what is typed, so an unaccented prefix gets the unaccented
 # spelling (sa: sarga), an accented one or one that stops before the accent the name as written.
 cases=(

@@ -24,10 +24,6 @@ offered() {
     timeout 20 zsh -f "$source_tree/tests/completions/zsh-offered.zsh" "$folder" "$1"
 }
 
-colours=(ezüst arany fekete barna vörös narancs sárga zöld kék ibolya szürke fehér rózsaszín
-    silver gold black brown red orange yellow green blue violet grey gray white pink purple piros
-    lila narancssárga)
-all_colours=${colours[*]}
 # zsh matches the options and - and ? itself, and quotes the ? it inserts.
 cases=(
     "szinkod - => --json --all --encode --bands -- --help -h --version -"
