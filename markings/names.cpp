@@ -86,9 +86,16 @@ std::optional<ColourIndex> colourNamed(std::string_view word)
     for (const ColourIndex colour : markingColours)
         if (folded(markings::captionOf(colour)) == key)
             return colour;
-    for (const OtherName &other : otherNames)
-        if (folded(other.name) == key)
-            return other.colour;
+    // The other names folded once, not on every call.
+    static const auto foldedOtherNames = [] {
+        std::array<std::string, otherNames.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = folded(otherNames[i].name);
+        return names;
+    }();
+    for (std::size_t i = 0; i < otherNames.size(); ++i)
+        if (foldedOtherNames[i] == key)
+            return otherNames[i].colour;
     return std::nullopt;
 }
 
