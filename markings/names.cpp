@@ -6,13 +6,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace markings {
 
 namespace {
 
 // The other words people use for a colour beside its caption: the English names, and
-// Hungarian words beside the captions, folded as colourNamed compares them.
+// Hungarian words beside the captions, written as people write them (colourNamed folds them).
 struct OtherName {
     std::string_view name;
     ColourIndex colour;
@@ -23,7 +24,7 @@ constexpr std::array<OtherName, 18> otherNames = {{
     {"silver", Silver}, {"gold", Gold}, {"black", Black}, {"brown", Brown}, {"red", Red},
     {"orange", Orange}, {"yellow", Yellow}, {"green", Green}, {"blue", Blue}, {"violet", Violet},
     {"grey", Grey}, {"gray", Grey}, {"white", White}, {"pink", Pink},
-    {"purple", Violet}, {"piros", Red}, {"lila", Violet}, {"narancssarga", Orange},
+    {"purple", Violet}, {"piros", Red}, {"lila", Violet}, {"narancssárga", Orange},
 }};
 // clang-format on
 
@@ -85,10 +86,27 @@ std::optional<ColourIndex> colourNamed(std::string_view word)
     for (const ColourIndex colour : markingColours)
         if (folded(markings::captionOf(colour)) == key)
             return colour;
-    for (const OtherName &other : otherNames)
-        if (other.name == key)
-            return other.colour;
+    // The other names folded once, not on every call.
+    static const auto foldedOtherNames = [] {
+        std::array<std::string, otherNames.size()> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = folded(otherNames[i].name);
+        return names;
+    }();
+    for (std::size_t i = 0; i < otherNames.size(); ++i)
+        if (foldedOtherNames[i] == key)
+            return otherNames[i].colour;
     return std::nullopt;
+}
+
+std::vector<std::string_view> colourNames()
+{
+    std::vector<std::string_view> names;
+    for (const ColourIndex colour : markingColours)
+        names.push_back(captionOf(colour));
+    for (const OtherName &other : otherNames)
+        names.push_back(other.name);
+    return names;
 }
 
 } // namespace markings

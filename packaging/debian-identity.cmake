@@ -4,7 +4,9 @@ cmake_minimum_required(VERSION 3.21)
 # newest changelog entry is of upstream VERSION; the source package and the window's binary
 # package are named APP_COMMAND, which installs its program and manual page under that name
 # and its desktop entry, icons and metainfo under APP_ID; the upstream copies left out, the
-# copyright's Upstream-Name and the window's autopkgtest name APP_COMMAND too.
+# copyright's Upstream-Name and the window's autopkgtest name APP_COMMAND too; szinkod's
+# package installs its shell completions where the build does (SZINKOD_COMPLETIONS, under the
+# prefix).
 # require(CONDITION MESSAGE): fails with MESSAGE unless the if() condition CONDITION holds.
 function(require condition message)
     cmake_language(EVAL CODE "if(NOT (${condition}))\nmessage(FATAL_ERROR [==[${message}]==])\nendif()")
@@ -53,5 +55,10 @@ require("window_test MATCHES \"(^Depends:|,) ${APP_COMMAND}(,|$)\""
 file(STRINGS ${SOURCE_DIR}/debian/tests/window window_program REGEX "^program=")
 require("window_program MATCHES \"/usr/bin/${APP_COMMAND}}\""
         "debian/tests/window does not try /usr/bin/${APP_COMMAND}: ${window_program}")
+
+file(STRINGS ${SOURCE_DIR}/debian/szinkod.install installed)
+foreach(path ${SZINKOD_COMPLETIONS})
+    require("\"usr/${path}\" IN_LIST installed" "debian/szinkod.install does not list usr/${path}")
+endforeach()
 
 message(STATUS "debian/ agrees with ${APP_ID} ${VERSION}, the command ${APP_COMMAND}")

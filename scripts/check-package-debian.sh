@@ -4,10 +4,11 @@
 # umask 027, so that a builder's umask shows if it leaks) and checks them as a user would meet
 # them: the build gives every artefact; lintian --pedantic finds no error or warning in the
 # source or binary packages; every folder they hold is 0755 and no program has a RUNPATH;
-# szinkod needs no Qt or X; the desktop entry and metainfo validate; exactly the files just
-# built get installed, even over the same version, and each is on disk as packed; the manual
-# pages render; the installed programs run; the autopkgtests pass; purging leaves nothing
-# behind; and piuparts' install and purge test passes in a minimal chroot.
+# szinkod needs no Qt or X, and its package holds its shell completions; the desktop entry
+# and metainfo validate; exactly the files just built get installed, even over the same
+# version, and each is on disk as packed; the manual pages render; the installed programs
+# run; the autopkgtests pass; purging leaves nothing behind; and piuparts' install and purge
+# test passes in a minimal chroot.
 # Needs root: it installs system-wide and makes chroots.
 #
 # Usage: scripts/check-package-debian.sh [<.changes file>]
@@ -87,6 +88,15 @@ depends=$(dpkg-deb --field "$out/szinkod_${version}_$arch.deb" Depends Recommend
 if grep -Eiq "$gui" <<<"$depends"; then fail "szinkod's package depends on Qt or X: $depends"; fi
 needed=$(readelf -d "$work/szinkod/usr/bin/szinkod" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 if grep -Eiq "$gui" <<<"$needed"; then fail "szinkod links Qt or X: $needed"; fi
+
+# szinkod's package holds its shell completions where debian/szinkod.install puts them (the
+# debian_identity test holds that list to where the build installs them).
+szinkod_files=$(dpkg-deb --contents "$out/szinkod_${version}_$arch.deb" | awk '{print $NF}')
+mapfile -t completions < <(grep -E 'completion' debian/szinkod.install)
+[ ${#completions[@]} -eq 3 ] || fail "debian/szinkod.install should list three shell completions: ${completions[*]}"
+for completion in "${completions[@]}"; do
+    grep -qxF "./$completion" <<<"$szinkod_files" || fail "szinkod's package holds no /$completion"
+done
 
 # The window's package holds one desktop entry and one metainfo file, named by the
 # application ID (the debian_identity test holds debian/ to it).

@@ -9,10 +9,15 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace markings {
 
 // The colour a name names, or nullopt for a word that names no colour.
 std::optional<colourcode::ColourIndex> colourNamed(std::string_view word);
+
+// Every name colourNamed knows, as written: each colour's caption, then the other names. The
+// shells' completions offer these (tests/completions holds their lists to it).
+std::vector<std::string_view> colourNames();
 
 } // namespace markings
