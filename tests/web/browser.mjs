@@ -50,3 +50,13 @@ export function answered(page, timeout = 10000) {
         { timeout },
     );
 }
+
+// The window's worked example, 4.7 kOhm at 1 %: Sárga, Ibolya, Fekete, Barna, Barna by their
+// cells' names in the window and their captions, written out here as the tests' oracle.
+export const workedExampleTaps = [
+    ['Button7', 'Sárga'],
+    ['Button22', 'Ibolya'],
+    ['Button27', 'Fekete'],
+    ['Button40', 'Barna'],
+    ['Button52', 'Barna'],
+];

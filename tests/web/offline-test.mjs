@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { keepErrors, launchBrowser, serve } from './browser.mjs';
+import { keepErrors, launchBrowser, serve, workedExampleTaps } from './browser.mjs';
 
 // The identity comes from the build (cmake/Identity.cmake), as arguments.
 const [siteDir, siteFilesList, command, title, version] = process.argv.slice(2);
@@ -80,17 +80,9 @@ async function openWindow(url) {
 
 const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8'];
 
-// Sárga, Ibolya, Fekete, Barna, Barna by their cells' names in the window, then OK: the window's
-// worked example, 4.7 kOhm at 1 %.
+// The window's worked example, then OK.
 async function assertReads(page) {
-    const taps = [
-        ['Button7', 'Sárga'],
-        ['Button22', 'Ibolya'],
-        ['Button27', 'Fekete'],
-        ['Button40', 'Barna'],
-        ['Button52', 'Barna'],
-    ];
-    for (const [name, caption] of taps) {
+    for (const [name, caption] of workedExampleTaps) {
         assert.equal(await page.textContent(`#${name}`), caption);
         await page.click(`#${name}`);
     }

@@ -7,7 +7,7 @@
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
+import { formTableOf, keepErrors, siteUnderTest, workedExampleTaps } from './browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -324,15 +324,8 @@ describe('the window view', () => {
                 assert.ok(apart, `${a.name} and ${b.name} overlap`);
             }
         }
-        // Sárga, Ibolya, Fekete, Barna, Barna and OK, by the cells' names in the window.
-        const taps = [
-            ['Button7', 'Sárga'],
-            ['Button22', 'Ibolya'],
-            ['Button27', 'Fekete'],
-            ['Button40', 'Barna'],
-            ['Button52', 'Barna'],
-        ];
-        for (const [name, caption] of taps) {
+        // The worked example, then OK.
+        for (const [name, caption] of workedExampleTaps) {
             assert.equal(await page.textContent(`#${name}`), caption);
             await page.tap(`#${name}`);
         }
