@@ -65,9 +65,21 @@ fresh_wine_prefix() {
         cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
     fi
 }
+# with_one_wineserver COMMAND...: COMMAND with one wineserver kept for all its short processes;
+# one that quits between two of them races the next one's start, which then fails with "wine
+# client error ... recvmsg". The server is stopped afterwards, so that a later `wineserver -w`
+# returns. A server still running from an earlier process cannot be made to stay (wineserver -p
+# refuses), so that one is waited out first.
+with_one_wineserver() {
+    wineserver -w
+    wineserver -p
+    local status=0
+    "$@" || status=$?
+    wineserver -k 2>/dev/null || true
+    return "$status"
+}
 fresh_wine_prefix szinkod
-# One wineserver for the whole run of szinkod's short processes: one that quits between two of
-# them races the next one's start, which then fails with "wine client error ... recvmsg".
+# The same for the whole run of the installed szinkod below.
 wineserver -p
 at_exit env WINEPREFIX="$WINEPREFIX" wineserver -k
 
@@ -226,7 +238,7 @@ if [ "$with_qt" = ON ]; then
     done
     echo "test-windows: the setup installed the programs, a Start-menu entry, an uninstall entry and PATH"
 
-    compare_szinkod "$programs/bin/szinkod.exe" setup C.UTF-8
+    with_one_wineserver compare_szinkod "$programs/bin/szinkod.exe" setup C.UTF-8
 
     # On the windows platform, with a window manager: one start of the installed program,
     # which must come up maximised under its title and end with status 0 when closed; and
@@ -319,7 +331,7 @@ if [ "$with_qt" = ON ]; then
     rm -rf "$unpacked"
     mkdir -p "$unpacked"
     (cd "$unpacked" && cmake -E tar xf "$zip")
-    compare_szinkod "$unpacked/$window_command-$version-win64/bin/szinkod.exe" zip C.UTF-8
+    with_one_wineserver compare_szinkod "$unpacked/$window_command-$version-win64/bin/szinkod.exe" zip C.UTF-8
     [ -f "$unpacked/$window_command-$version-win64/bin/translations/qtbase_hu.qm" ] \
         || record_failure "the zip has no translations/qtbase_hu.qm"
     echo "test-windows: szinkod from the unpacked zip behaves as on Linux"
