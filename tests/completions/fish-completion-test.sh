@@ -12,8 +12,8 @@ set -euo pipefail
 source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=SCRIPTDIR/../../scripts/lib/common.sh
 source "$source_tree/scripts/lib/common.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/lib/completion-cases.sh
-source "$source_tree/scripts/lib/completion-cases.sh"
+# shellcheck source=SCRIPTDIR/completion-cases.sh
+source "$source_tree/tests/completions/completion-cases.sh"
 require_shell fish
 find_szinkod
 
