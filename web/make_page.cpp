@@ -2,8 +2,9 @@
 // Writes the page's first HTML at build time: the template (site/index.html.in) with the window
 // view's markup, the page's title, its own texts once per page language, the note shown without
 // JavaScript; and the stylesheet that places the window's controls and shows the texts of the
-// page's language alone. Run by node (built with -sNODERAWFS) as
-//     make_page TEMPLATE INDEX_HTML STYLESHEET
+// page's language alone, after the window's own rules (site/window.css), so that the first
+// paint waits for one stylesheet. Run by node (built with -sNODERAWFS) as
+//     make_page TEMPLATE WINDOW_STYLESHEET INDEX_HTML STYLESHEET
 
 #include "FormDescription.h"
 #include "page_texts.h"
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -99,22 +101,30 @@ bool write(const char *path, const std::string &text)
     return true;
 }
 
+std::optional<std::string> read(const char *path)
+{
+    std::ifstream input(path, std::ios::binary);
+    if (!input) {
+        std::cerr << "make_page: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: make_page TEMPLATE INDEX_HTML STYLESHEET\n";
+    if (argc != 5) {
+        std::cerr << "usage: make_page TEMPLATE WINDOW_STYLESHEET INDEX_HTML STYLESHEET\n";
         return 2;
     }
-    std::ifstream input(argv[1], std::ios::binary);
-    if (!input) {
-        std::cerr << "make_page: cannot read " << argv[1] << "\n";
+    const std::optional<std::string> pattern = read(argv[1]);
+    const std::optional<std::string> windowRules = read(argv[2]);
+    if (!pattern || !windowRules)
         return 1;
-    }
-    const std::string pattern{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     std::string page;
-    if (!fill(pattern, page))
+    if (!fill(*pattern, page))
         return 1;
-    return write(argv[2], page) && write(argv[3], page::windowStyles() + languageStyles()) ? 0 : 1;
+    return write(argv[3], page) && write(argv[4], *windowRules + page::windowStyles() + languageStyles()) ? 0 : 1;
 }

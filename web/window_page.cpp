@@ -2,6 +2,7 @@
 #include "window_page.h"
 
 #include "FormDescription.h"
+#include "window_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -238,6 +239,24 @@ std::string_view captionOf(colourcode::Box box)
     return std::prev(found)->caption;
 }
 
+// What the core writes for a cell's pick, as the cell's data-echo-box (the box's number) and
+// data-echo (its text), so that the page shows it before its module has arrived; nothing for an
+// inactive cell, which writes nothing.
+std::string echoOf(int band, int colour)
+{
+    WindowState window;
+    if (!window.pick(band, colour))
+        return {};
+    std::string echo;
+    for (int number = 1; number <= colourcode::boxCount; ++number) {
+        const auto box = static_cast<colourcode::Box>(number);
+        if (window.wrote(box))
+            echo += " data-echo-box=\"" + std::to_string(number) + "\" data-echo=\""
+                + escaped(window.boxes().text(box)) + "\"";
+    }
+    return echo;
+}
+
 } // namespace
 
 std::string escaped(std::string_view text)
@@ -281,7 +300,7 @@ std::string windowMarkup()
             if (control.band)
                 cell = " data-band=\"" + std::to_string(*control.band) + "\" data-colour=\""
                     + std::to_string(control.colour) + "\" data-offered=\""
-                    + (control.offered ? "true" : "false") + "\"";
+                    + (control.offered ? "true" : "false") + "\"" + echoOf(*control.band, control.colour);
             markup += "<button type=\"button\" id=\"" + control.name + "\"" + cell + names + ">"
                 + escaped(control.caption) + "</button>\n";
             break;

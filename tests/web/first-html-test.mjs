@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { answered, formTableOf, keepErrors, siteUnderTest } from './browser.mjs';
+import { answered, formTableOf, keepErrors, siteUnderTest, workedExampleTaps } from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !screenshotDir) {
@@ -430,6 +430,72 @@ describe('the module arriving late', () => {
         await page.click('#typedRead');
         await answered(page);
         assert.match(await page.textContent('#answer'), /\S/);
+        await page.close();
+    });
+});
+
+const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8'];
+const boxTexts = (page) => page.evaluate((names) => names.map((name) => document.getElementById(name).value), boxNames);
+
+describe('the window before its module', () => {
+    test("echoes every cell's pick as the module writes it", async () => {
+        const { page, errors } = await openPage();
+        await page.goto(`${site.origin}/index.html`);
+        await untilReady(page);
+        const cells = await page.$$eval('#Form1 > button[data-band]', (buttons) =>
+            buttons.map(({ id, dataset }) => ({
+                id,
+                offered: dataset.offered,
+                box: dataset.echoBox,
+                echo: dataset.echo,
+            })),
+        );
+        assert.equal(cells.filter((cell) => cell.offered === 'true').length, 46, 'the offered cells');
+        for (const cell of cells) {
+            const before = await boxTexts(page);
+            await page.click(`#${cell.id}`);
+            const after = await boxTexts(page);
+            const expected = [...before];
+            if (cell.offered === 'true') expected[Number(cell.box) - 1] = cell.echo;
+            else assert.equal(cell.box, undefined, `${cell.id}: an inactive cell echoes nothing`);
+            assert.deepEqual(after, expected, cell.id);
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+    test('answers picks at once, beeps, and hands the picks and "OK" to the module when it arrives', async () => {
+        const { page, errors } = await openPage();
+        const release = await holdModule(page);
+        await page.goto(`${site.origin}/index.html`, { waitUntil: 'load' });
+        await page.waitForSelector('#Form1[data-picks="true"]', { state: 'attached' });
+        for (const [name] of workedExampleTaps) await page.click(`#${name}`);
+        assert.deepEqual(await boxTexts(page), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '', '', '']);
+        // Typed over an echo: the module, taking the pick later, leaves the text.
+        await page.fill('#Edit2', 'gépelt');
+        await page.click('#Button2');
+        assert.equal(await page.getAttribute('#Form1', 'data-beeps'), '1', 'an inactive cell beeps at once');
+        await page.click('#Button1');
+        assert.equal(await page.getAttribute('#Form1', 'data-ready'), null, 'the module is held');
+        assert.deepEqual((await boxTexts(page)).slice(5), ['', '', ''], '"OK" waits for the module');
+        release();
+        await untilReady(page);
+        assert.deepEqual(await boxTexts(page), [
+            'Sárga',
+            'gépelt',
+            'Fekete',
+            'Barna',
+            'Barna',
+            '  4.700',
+            ' 1    %',
+            'kOhm',
+        ]);
+        assert.equal(await page.textContent('#windowResult'), 'Érték: 4.700 kOhm, Tűrés: 1 %');
+        // From now on the module answers.
+        await page.click('#Button8');
+        assert.equal(await page.inputValue('#Edit1'), 'Zöld');
+        assert.equal(await page.getAttribute('#Form1', 'data-beeps'), '1');
+        assert.deepEqual(errors, []);
         await page.close();
     });
 });

@@ -705,8 +705,8 @@ describe('the markings view', () => {
                 svgs: document.querySelectorAll('svg').length,
                 scripts: document.scripts.length,
             }));
-            // The page's two: language.js and page.js.
-            assert.deepEqual(injected, { elements: 0, svgs: 1, scripts: 2 }, label);
+            // The page's three: language.js, window-start.js and page.js.
+            assert.deepEqual(injected, { elements: 0, svgs: 1, scripts: 3 }, label);
             assert.ok(!view.answer.includes('Usage'), `${label}: no help`);
             assert.equal(view.language, 'hu', label);
             assert.deepEqual(seen.dialogs, [], label);

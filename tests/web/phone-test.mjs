@@ -253,13 +253,14 @@ describe('the markings view on a phone', () => {
             isMobile: true,
             hasTouch: true,
         });
-        // Once the window is drawn, before the markings view starts a frame later.
+        // Once the markings view is drawn (a frame after the window), before it is ready.
         await page.addInitScript(() => {
-            const scrollOnceDrawn = () => {
-                if (document.getElementById('Form1')?.childElementCount) scrollTo(0, 40);
-                else requestAnimationFrame(scrollOnceDrawn);
+            const scrollOnceShown = () => {
+                const view = document.getElementById('markings');
+                if (view && getComputedStyle(view).display !== 'none' && !view.dataset.ready) scrollTo(0, 40);
+                else if (!view?.dataset.ready) requestAnimationFrame(scrollOnceShown);
             };
-            requestAnimationFrame(scrollOnceDrawn);
+            requestAnimationFrame(scrollOnceShown);
         });
         await visit(page, query('472', 'hu'));
         await page.waitForTimeout(600);

@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's script: the window view on its own small module first, so that the first pick
-// waits for nothing else; then the markings view with the core's larger module, once the
-// window has been drawn.
+// The page's script. The window answers picks from its first paint (window-start.js); here its
+// own small module takes over, so that "OK" waits for nothing else. The markings view is drawn
+// once the window has been, its stylesheets (asked for in the head) applied after the first
+// frame, and its larger module loaded after the window's.
 import loadWindowModule from './window-module.js';
 import { startWindowView } from './window.js';
 import { windowStateOf } from './window-state.js';
 
+/** @param {() => void} task */
+const afterNextFrame = (task) => requestAnimationFrame(() => setTimeout(task));
+
+// Not behind the window's module: the view takes typed text while that is on its way.
+afterNextFrame(() => {
+    for (const link of document.querySelectorAll('link[rel="preload"][as="style"]')) {
+        /** @type {HTMLLinkElement} */ (link).rel = 'stylesheet';
+    }
+});
+
 startWindowView(windowStateOf(await loadWindowModule()));
 
-requestAnimationFrame(() =>
-    setTimeout(async () => {
-        const [{ default: loadBindings }, { startMarkingsView }] = await Promise.all([
-            import('./bindings.js'),
-            import('./markings.js'),
-        ]);
-        startMarkingsView(await loadBindings());
-    }),
-);
+afterNextFrame(async () => {
+    const [{ default: loadBindings }, { startMarkingsView }] = await Promise.all([
+        import('./bindings.js'),
+        import('./markings.js'),
+    ]);
+    startMarkingsView(await loadBindings());
+});
 
 // Kept for use without a network (sw.js), once the page has what it needs; a browser without
 // service workers, or one that refuses this one, loads the page from the host each time.

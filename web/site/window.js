@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the page: its controls are in the first HTML, laid out from the form table at
-// build time (make_page); here its cells and "OK" are passed to the core's window state, and the
-// boxes shown as the core gives them.
+// build time (make_page), and window-start.js takes their clicks from the first paint; here the
+// window's module takes them over, those kept from before it first: its cells and "OK" are passed
+// to the core's window state, and the boxes shown as the core gives them.
 
 // An element the page always has.
 /** @param {string} id */
@@ -11,6 +12,9 @@ const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 export function startWindowView(state) {
     const form = byId('Form1');
     const result = byId('windowResult');
+    const evaluate = byId(String(form.dataset.evaluate));
+    const exit = byId(String(form.dataset.exit));
+    const closeNote = byId('closeNote');
 
     const boxElements = [...form.querySelectorAll('input')].sort(
         (a, b) => Number(a.id.slice(4)) - Number(b.id.slice(4)),
@@ -22,45 +26,29 @@ export function startWindowView(state) {
         for (const number of state.written()) boxElements[number - 1].value = texts[number - 1];
     }
 
-    /** @type {AudioContext | null} */
-    let audio = null;
-    function beep() {
-        form.dataset.beeps = String(Number(form.dataset.beeps) + 1);
-        audio ??= new AudioContext();
-        const tone = audio.createOscillator();
-        const gain = audio.createGain();
-        tone.type = 'square';
-        tone.frequency.value = 880;
-        gain.gain.value = 0.1;
-        tone.connect(gain).connect(audio.destination);
-        tone.start();
-        tone.stop(audio.currentTime + 0.12);
-    }
-
-    for (const cell of form.querySelectorAll('button[data-band]')) {
-        const { band, colour, offered } = /** @type {HTMLElement} */ (cell).dataset;
-        cell.addEventListener('click', () => {
-            if (offered !== 'true') {
-                beep();
-                return;
-            }
-            state.pick(Number(band), Number(colour));
+    /**
+     * A click on one of the window's buttons but an inactive cell (window-start.js beeps those).
+     * A pick kept from before the module has shown its cell's echo already, so the core only takes
+     * it: text typed into the box since then stays, as it would have.
+     * @param {HTMLElement} control
+     * @param {boolean} early
+     */
+    function clicked(control, early) {
+        if (control === evaluate) {
+            state.evaluate();
             showWritten();
-        });
+            result.textContent = state.result();
+        } else if (control === exit) {
+            // An installed app's or a script-opened window closes; a tab the browser keeps open
+            // says so.
+            window.close();
+            if (!window.closed) closeNote.hidden = false;
+        } else if (control.dataset.band !== undefined) {
+            state.pick(Number(control.dataset.band), Number(control.dataset.colour));
+            if (!early) showWritten();
+        }
     }
-
-    byId(String(form.dataset.evaluate)).addEventListener('click', () => {
-        state.evaluate();
-        showWritten();
-        result.textContent = state.result();
-    });
-
-    // An installed app's or a script-opened window closes; a tab the browser keeps open says so.
-    const closeNote = byId('closeNote');
-    byId(String(form.dataset.exit)).addEventListener('click', () => {
-        window.close();
-        if (!window.closed) closeNote.hidden = false;
-    });
+    form.dispatchEvent(new CustomEvent('windowmodule', { detail: clicked }));
 
     form.dataset.ready = 'true';
 }
