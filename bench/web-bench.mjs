@@ -27,11 +27,13 @@ const onlySlow = process.env.ONLY_SLOW === '1';
 // Chromium's CPU throttling for the slow runs (CDP Emulation.setCPUThrottlingRate).
 const slowdown = 4;
 
-// What a visit waits for and clicks, by id: the element whose data-ready says that the page
-// answers, the button clicked and the element it writes. On the page, the window view, the
-// colour cell of the first band (Sárga) and the box it writes, by the window's names.
-const page = { folder: 'site', ready: 'Form1', cell: 'Button7', box: 'Edit1' };
-const minimal = { folder: 'minimal', ready: 'button', cell: 'button', box: 'text' };
+// What a visit waits for and clicks, by id: the element whose data attribute `says` is "true"
+// once the page answers a pick, the button clicked and the element it writes. On the page, the
+// window view, whose data-picks window-start.js sets (its data-ready, set when its module has
+// arrived, is for "OK"), the colour cell of the first band (Sárga) and the box it writes, by the
+// window's names.
+const page = { folder: 'site', ready: 'Form1', says: 'picks', cell: 'Button7', box: 'Edit1' };
+const minimal = { folder: 'minimal', ready: 'button', says: 'ready', cell: 'button', box: 'text' };
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
@@ -43,17 +45,17 @@ function median(values) {
 // view is ready (benchReady then gives the cell's centre), when its text is first drawn (the
 // first contentful paint), when the click comes in and the frame after its handler filled the
 // box (an input's value, or another element's text).
-function recordTimes({ ready, cell, box }) {
+function recordTimes({ ready, says, cell, box }) {
     const times = {};
     window.benchTimes = times;
     window.benchReady = new Promise((resolve) => {
         new MutationObserver((_changes, observer) => {
-            if (document.getElementById(ready)?.dataset.ready !== 'true') return;
+            if (document.getElementById(ready)?.dataset[says] !== 'true') return;
             times.ready = performance.now();
             observer.disconnect();
             const rect = document.getElementById(cell).getBoundingClientRect();
             resolve({ x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 });
-        }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+        }).observe(document, { subtree: true, attributes: true, attributeFilter: [`data-${says}`] });
     });
     new PerformanceObserver((entries) => {
         for (const entry of entries.getEntriesByName('first-contentful-paint')) times.drawn = entry.startTime;

@@ -126,5 +126,6 @@ int main(int argc, char **argv)
     std::string page;
     if (!fill(*pattern, page))
         return 1;
-    return write(argv[3], page) && write(argv[4], *windowRules + page::windowStyles() + languageStyles()) ? 0 : 1;
+    return write(argv[3], page) && write(argv[4], *windowRules + page::windowStyles() + languageStyles()) ? 0
+                                                                                                          : 1;
 }
