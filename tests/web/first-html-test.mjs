@@ -276,7 +276,9 @@ describe("the page's own texts", () => {
             const { page } = await openPage();
             const release = await holdModule(page);
             await page.goto(`${site.origin}/index.html${query}`, { waitUntil: 'load' });
-            // Before the module: what the page shows, element by element.
+            // Before the module, once the view's stylesheets are in: what the page shows, element
+            // by element.
+            await page.waitForSelector('#markings', { state: 'visible' });
             const ids = await page.evaluate(() => [...document.querySelectorAll('[id]')].map((element) => element.id));
             const shownBefore = await page.evaluate(
                 (all) => Object.fromEntries(all.map((id) => [id, document.getElementById(id).innerText ?? null])),

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's script. The window answers picks from its first paint (window-start.js); here its
 // own small module takes over, so that "OK" waits for nothing else. The markings view is drawn
-// once the window has been, its stylesheets (asked for in the head) applied after the first
-// frame, and its larger module loaded after the window's.
+// once the window has been, and its larger module loaded after the window's.
 import loadWindowModule from './window-module.js';
 import { startWindowView } from './window.js';
 import { windowStateOf } from './window-state.js';
@@ -10,10 +9,15 @@ import { windowStateOf } from './window-state.js';
 /** @param {() => void} task */
 const afterNextFrame = (task) => requestAnimationFrame(() => setTimeout(task));
 
-// Not behind the window's module: the view takes typed text while that is on its way.
+// The markings view's stylesheets, which show it (window.css hides it until then): asked for
+// only now, so that the window's first frame waits for none of their work, and not behind the
+// window's module, so that the view takes typed text while that is on its way.
 afterNextFrame(() => {
-    for (const link of document.querySelectorAll('link[rel="preload"][as="style"]')) {
-        /** @type {HTMLLinkElement} */ (link).rel = 'stylesheet';
+    for (const name of ['markings.css', 'schemes.css']) {
+        const link = document.createElement('link');
+        link.rel = 'stylesheet';
+        link.href = name;
+        document.head.append(link);
     }
 });
 
