@@ -11,15 +11,25 @@ const afterNextFrame = (task) => requestAnimationFrame(() => setTimeout(task));
 
 // The markings view's stylesheets, which show it (window.css hides it until then): asked for
 // only now, so that the window's first frame waits for none of their work, and not behind the
-// window's module, so that the view takes typed text while that is on its way.
-afterNextFrame(() => {
-    for (const name of ['markings.css', 'schemes.css']) {
-        const link = document.createElement('link');
-        link.rel = 'stylesheet';
-        link.href = name;
-        document.head.append(link);
-    }
-});
+// window's module, so that the view takes typed text while that is on its way. The view starts
+// once they are in (or failed), as it measures where its answer is.
+/** @type {Promise<unknown>} */
+const viewStyles = new Promise((resolve) =>
+    afterNextFrame(() => {
+        const loads = ['markings.css', 'schemes.css'].map((name) => {
+            const link = document.createElement('link');
+            link.rel = 'stylesheet';
+            link.href = name;
+            const loaded = new Promise((done) => {
+                link.addEventListener('load', done);
+                link.addEventListener('error', done);
+            });
+            document.head.append(link);
+            return loaded;
+        });
+        resolve(Promise.all(loads));
+    }),
+);
 
 startWindowView(windowStateOf(await loadWindowModule()));
 
@@ -27,6 +37,7 @@ afterNextFrame(async () => {
     const [{ default: loadBindings }, { startMarkingsView }] = await Promise.all([
         import('./bindings.js'),
         import('./markings.js'),
+        viewStyles,
     ]);
     startMarkingsView(await loadBindings());
 });
