@@ -60,3 +60,14 @@ export const workedExampleTaps = [
     ['Button40', 'Barna'],
     ['Button52', 'Barna'],
 ];
+
+// The window's eight boxes after the worked example and "OK", Edit1 first, as the window shows
+// them.
+export const workedExampleBoxes = ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm'];
+
+// What the window's eight boxes show, Edit1 first.
+export function boxTexts(page) {
+    return page.evaluate(() =>
+        Array.from({ length: 8 }, (_, index) => document.getElementById(`Edit${index + 1}`).value),
+    );
+}

@@ -12,7 +12,15 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { answered, formTableOf, keepErrors, siteUnderTest, workedExampleTaps } from './browser.mjs';
+import {
+    answered,
+    boxTexts,
+    formTableOf,
+    keepErrors,
+    siteUnderTest,
+    workedExampleBoxes,
+    workedExampleTaps,
+} from './browser.mjs';
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !screenshotDir) {
@@ -436,9 +444,6 @@ describe('the module arriving late', () => {
     });
 });
 
-const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8'];
-const boxTexts = (page) => page.evaluate((names) => names.map((name) => document.getElementById(name).value), boxNames);
-
 describe('the window before its module', () => {
     test("echoes every cell's pick as the module writes it", async () => {
         const { page, errors } = await openPage();
@@ -472,7 +477,7 @@ describe('the window before its module', () => {
         await page.goto(`${site.origin}/index.html`, { waitUntil: 'load' });
         await page.waitForSelector('#Form1[data-picks="true"]', { state: 'attached' });
         for (const [name] of workedExampleTaps) await page.click(`#${name}`);
-        assert.deepEqual(await boxTexts(page), ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '', '', '']);
+        assert.deepEqual(await boxTexts(page), [...workedExampleBoxes.slice(0, 5), '', '', '']);
         // Typed over an echo: the module, taking the pick later, leaves the text.
         await page.fill('#Edit2', 'gépelt');
         await page.click('#Button2');
@@ -482,16 +487,7 @@ describe('the window before its module', () => {
         assert.deepEqual((await boxTexts(page)).slice(5), ['', '', ''], '"OK" waits for the module');
         release();
         await untilReady(page);
-        assert.deepEqual(await boxTexts(page), [
-            'Sárga',
-            'gépelt',
-            'Fekete',
-            'Barna',
-            'Barna',
-            '  4.700',
-            ' 1    %',
-            'kOhm',
-        ]);
+        assert.deepEqual(await boxTexts(page), workedExampleBoxes.with(1, 'gépelt'));
         assert.equal(await page.textContent('#windowResult'), 'Érték: 4.700 kOhm, Tűrés: 1 %');
         // From now on the module answers.
         await page.click('#Button8');

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { keepErrors, launchBrowser, serve, workedExampleTaps } from './browser.mjs';
+import { boxTexts, keepErrors, launchBrowser, serve, workedExampleBoxes, workedExampleTaps } from './browser.mjs';
 
 // The identity comes from the build (cmake/Identity.cmake), as arguments.
 const [siteDir, siteFilesList, command, title, version] = process.argv.slice(2);
@@ -78,8 +78,6 @@ async function openWindow(url) {
     return page;
 }
 
-const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8'];
-
 // The window's worked example, then OK.
 async function assertReads(page) {
     for (const [name, caption] of workedExampleTaps) {
@@ -87,8 +85,7 @@ async function assertReads(page) {
         await page.click(`#${name}`);
     }
     await page.click('#Button1');
-    const texts = await page.evaluate((names) => names.map((name) => document.getElementById(name).value), boxNames);
-    assert.deepEqual(texts, ['Sárga', 'Ibolya', 'Fekete', 'Barna', 'Barna', '  4.700', ' 1    %', 'kOhm']);
+    assert.deepEqual(await boxTexts(page), workedExampleBoxes);
 }
 
 function cacheNames(page) {

@@ -7,7 +7,7 @@
 // CHROMIUM names the browser; else chromium on PATH.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
-import { formTableOf, keepErrors, siteUnderTest, workedExampleTaps } from './browser.mjs';
+import { boxTexts, formTableOf, keepErrors, siteUnderTest, workedExampleBoxes, workedExampleTaps } from './browser.mjs';
 
 const [siteDir, screenshot] = process.argv.slice(2);
 if (!siteDir) {
@@ -91,8 +91,6 @@ const tabOrder = [
 ];
 
 const columnLeft = [8, 80, 152, 224, 296];
-const boxNames = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8'];
-
 // Clicks the cell of this caption in this band's column, as a user does.
 async function pick(page, band, caption) {
     const id = await page.evaluate(
@@ -111,10 +109,6 @@ async function pick(page, band, caption) {
 
 async function pickAll(page, captions) {
     for (const [index, caption] of captions.entries()) await pick(page, index + 1, caption);
-}
-
-function boxTexts(page) {
-    return page.evaluate((names) => names.map((name) => document.getElementById(name).value), boxNames);
 }
 
 function beeps(page) {
@@ -244,16 +238,7 @@ describe('the window view', () => {
         await pick(page, 4, 'Barna');
         await pick(page, 5, 'Barna');
         await page.click('#Button1');
-        assert.deepEqual(await boxTexts(page), [
-            'Sárga',
-            'Ibolya',
-            'Fekete',
-            'Barna',
-            'Barna',
-            '  4.700',
-            ' 1    %',
-            'kOhm',
-        ]);
+        assert.deepEqual(await boxTexts(page), workedExampleBoxes);
         await page.close();
     });
 
@@ -332,16 +317,7 @@ describe('the window view', () => {
         await page.tap('#Button2');
         assert.equal(await beeps(page), 1, 'a tapped inactive cell beeps');
         await page.tap('#Button1');
-        assert.deepEqual(await boxTexts(page), [
-            'Sárga',
-            'Ibolya',
-            'Fekete',
-            'Barna',
-            'Barna',
-            '  4.700',
-            ' 1    %',
-            'kOhm',
-        ]);
+        assert.deepEqual(await boxTexts(page), workedExampleBoxes);
         if (screenshot) await page.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png'), fullPage: true });
         await page.close();
     });
