@@ -8,7 +8,8 @@
 // outside). Medians; the figures are printed, never held to a limit. scripts/bench-web.sh runs it.
 //
 // Usage: node web-bench.mjs SITE_DIR [BENCH_START]
-// CHROMIUM names the browser; else chromium on PATH. RUNS sets the runs of each line (9);
+// CHROMIUM names the browser; else chromium on PATH. RUNS sets the runs of each line (9, and 21
+// for the CPU x4 pair, whose medians move most with the machine's load);
 // ONLY_SLOW=1 takes the CPU x4 lines alone, to compare changes to the page's start sooner.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -23,6 +24,7 @@ if (!siteDir) {
     process.exit(2);
 }
 const runs = Number(process.env.RUNS ?? 9);
+const slowRuns = Number(process.env.RUNS ?? 21);
 const onlySlow = process.env.ONLY_SLOW === '1';
 // Chromium's CPU throttling for the slow runs (CDP Emulation.setCPUThrottlingRate).
 const slowdown = 4;
@@ -154,7 +156,7 @@ try {
     // Taken in turns, so that the machine's drift weighs on both alike.
     const slowPage = [];
     const slowMinimal = [];
-    for (let run = 0; run < runs; ++run) {
+    for (let run = 0; run < slowRuns; ++run) {
         slowPage.push(await firstVisit(page, slowdown));
         slowMinimal.push(await firstVisit(minimal, slowdown));
     }
