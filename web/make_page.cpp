@@ -126,6 +126,6 @@ int main(int argc, char **argv)
     std::string page;
     if (!fill(*pattern, page))
         return 1;
-    return write(argv[3], page) && write(argv[4], *windowRules + page::windowStyles() + languageStyles()) ? 0
-                                                                                                          : 1;
+    const std::string stylesheet = *windowRules + page::windowStyles() + languageStyles();
+    return write(argv[3], page) && write(argv[4], stylesheet) ? 0 : 1;
 }
